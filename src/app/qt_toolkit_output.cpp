@@ -5,13 +5,13 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cstring>
 
 #include "app/main_window.h"
 #include "codepage/system_text.h"
+#include "output/target_file.h"
 #include "svg/large_pages.h"
 
 namespace kt {
@@ -66,13 +66,12 @@ std::optional<std::string> QtToolkit::askSaveFileName(const Text& proposedName)
 
 std::optional<Text> QtToolkit::writeFile(const std::string& path, const Text& text)
 {
-    // Written beside the target and renamed over it only when complete, so a failure leaves
-    // an existing file as it was.
-    QSaveFile file(QString::fromStdString(path));
     const QByteArray bytes = outputBytes(text);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const QString failure = writeWholeFile(QString::fromStdString(path), view);
+    if (failure.isEmpty())
         return std::nullopt;
-    return toSystemText(file.errorString());
+    return toSystemText(failure);
 }
 
 void QtToolkit::setClipboardText(const Text& text)

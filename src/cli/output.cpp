@@ -1,11 +1,11 @@
 #include "cli/output.h"
 
-#include <QSaveFile>
-
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+
+#include "output/target_file.h"
 
 namespace kt::cli {
 
@@ -36,10 +36,12 @@ Output::Output()
 }
 
 Output::Output(const QString& path)
-    : file_(std::make_unique<QSaveFile>(path)),
-      buffer_(std::make_unique_for_overwrite<char[]>(Capacity))
+    : buffer_(std::make_unique_for_overwrite<char[]>(Capacity))
 {
-    open_ = file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    if (path == u"-")
+        return;
+    file_ = std::make_unique<TargetFile>(path);
+    open_ = file_->open();
     if (!open_)
         error_ = file_->errorString();
 }
@@ -64,7 +66,7 @@ bool Output::write(const char* data, std::size_t size)
     if (!error_.isEmpty())
         return false;  // the output is broken already
     if (file_) {
-        if (file_->write(data, static_cast<qint64>(size)) != static_cast<qint64>(size)) {
+        if (!file_->write(std::string_view(data, size))) {
             error_ = file_->errorString();
             return false;
         }

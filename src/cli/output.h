@@ -1,13 +1,15 @@
 #pragma once
-// Where a subcommand's output goes: standard output, or a file that appears only once it is
-// complete. Output is collected in a buffer and written in large chunks.
+// Where a subcommand's output goes: standard output, or the file that -o names, written as
+// TargetFile writes it. Output is collected in a buffer and written in large chunks.
 
 #include <QString>
 
 #include <memory>
 #include <string_view>
 
-class QSaveFile;
+namespace kt {
+class TargetFile;
+}
 
 namespace kt::cli {
 
@@ -18,12 +20,12 @@ public:
 
     // Standard output.
     Output();
-    // A file written beside path and put in its place by finish() alone; leaving without
-    // finish() leaves an existing file as it was.
+    // The file at path, "-" being standard output. A regular file is put in its place by
+    // finish() alone, so leaving without finish() leaves an existing one as it was.
     explicit Output(const QString& path);
     ~Output();
 
-    // False when the file cannot be created.
+    // False when the file cannot be opened.
     bool isOpen() const { return open_; }
 
     void append(std::string_view text);
@@ -47,7 +49,7 @@ private:
     bool write(const char* data, std::size_t size);
     bool writeBuffer();
 
-    std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<TargetFile> file_;
     std::unique_ptr<char[]> buffer_;
     std::size_t size_ = 0;
     QString error_;

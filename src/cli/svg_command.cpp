@@ -38,7 +38,9 @@ int runSvg(const QStringList& arguments)
                                      QStringLiteral("Place every code at one spot, stacked."));
     const QCommandLineOption output(
         {QStringLiteral("o"), QStringLiteral("output")},
-        QStringLiteral("Write the document to OUT, replacing it only once it is complete."),
+        QStringLiteral("Write the document to OUT, '-' for standard output. A file is replaced\n"
+                       "only once the document is complete; a pipe or a device is written in\n"
+                       "place; a symbolic link keeps pointing where it did."),
         QStringLiteral("OUT"));
     parser.addOption(stacked);
     parser.addOption(output);
