@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "cli/cli.h"
 
@@ -10,10 +12,12 @@ namespace kt::cli {
 
 namespace {
 
-void print(std::FILE* stream, const QString& text)
+// False when the text did not reach the stream, a full disk or a closed pipe included.
+bool print(std::FILE* stream, const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    const auto size = static_cast<std::size_t>(bytes.size());
+    return std::fwrite(bytes.constData(), 1, size, stream) == size && std::fflush(stream) == 0;
 }
 
 // "korvane-tessaly-cli" or "korvane-tessaly-cli svg".
@@ -52,15 +56,23 @@ std::optional<int> parseSubcommand(QCommandLineParser& parser, const QStringList
     // The parser skips the first argument, which here is the subcommand's name.
     if (!parser.parse(arguments))
         return usageError(command, parser.errorText());
-    if (parser.isSet(help)) {
-        print(stdout, helpText(parser, command));
-        return Success;
-    }
+    if (parser.isSet(help))
+        return printOutput(command, helpText(parser, command));
     const QStringList positionals = parser.positionalArguments();
     if (positionals.size() > maxPositionals)
         return usageError(command, QStringLiteral("unexpected argument '%1'")
                                        .arg(positionals[maxPositionals]));
     return std::nullopt;
+}
+
+int printOutput(const QString& command, const QString& text)
+{
+    if (print(stdout, text))
+        return Success;
+    const int error = errno;
+    printError(command, QStringLiteral("cannot write: %1")
+                            .arg(QString::fromLocal8Bit(std::strerror(error))));
+    return Failure;
 }
 
 void printError(const QString& command, const QString& message)

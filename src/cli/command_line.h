@@ -22,6 +22,10 @@ QString helpText(const QCommandLineParser& parser, const QString& command);
 std::optional<int> parseSubcommand(QCommandLineParser& parser, const QStringList& arguments,
                                    qsizetype maxPositionals);
 
+// Text for standard output, such as the help; the exit status, a failure when the text did
+// not get through, which is then said on standard error.
+int printOutput(const QString& command, const QString& text);
+
 // "korvane-tessaly-cli COMMAND: message" on standard error.
 void printError(const QString& command, const QString& message);
 

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 
 #include <cfenv>
-#include <cstdio>
 
 #include "cli/cli.h"
 #include "cli/command_line.h"
@@ -58,14 +57,11 @@ int main(int argc, char* argv[])
     const QStringList arguments = QCoreApplication::arguments();
     if (!parser.parse(arguments))
         return kt::cli::usageError(QString(), parser.errorText());
-    if (parser.isSet(help)) {
-        std::fputs(qPrintable(kt::cli::helpText(parser, QString())), stdout);
-        return kt::cli::Success;
-    }
-    if (parser.isSet(version)) {
-        std::printf("korvane-tessaly-cli %s\n", KT_VERSION);
-        return kt::cli::Success;
-    }
+    if (parser.isSet(help))
+        return kt::cli::printOutput(QString(), kt::cli::helpText(parser, QString()));
+    if (parser.isSet(version))
+        return kt::cli::printOutput(QString(),
+                                    QStringLiteral("korvane-tessaly-cli " KT_VERSION "\n"));
 
     const QStringList rest = parser.positionalArguments();
     if (rest.isEmpty())

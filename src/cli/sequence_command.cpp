@@ -2,9 +2,12 @@
 
 #include <QCommandLineParser>
 
+#include <climits>
+
 #include "cli/cli.h"
 #include "cli/command_line.h"
 #include "cli/list_line.h"
+#include "cli/number_option.h"
 #include "cli/output.h"
 #include "codepage/system_text.h"
 #include "commands/sequence.h"
@@ -39,7 +42,10 @@ int runSequence(const QStringList& arguments)
     parser.setApplicationDescription(QStringLiteral(
         "Writes the lines that the window's new-sequence button produces: the prefix\n"
         "followed by every value from S to E in steps of D, zero-padded to 12\n"
-        "characters. The window's refusals end the program with exit status 1."));
+        "characters. The window's refusals end the program with exit status 1.\n"
+        "S, E and D are numbers from -2147483648 to 2147483647, a fraction dropped as\n"
+        "the window drops it; any other text, or an empty prefix, is refused with exit\n"
+        "status 2."));
     const QCommandLineOption prefix(QStringLiteral("prefix"),
                                     QStringLiteral("The text before each value."),
                                     QStringLiteral("P"));
@@ -61,6 +67,16 @@ int runSequence(const QStringList& arguments)
     for (const QCommandLineOption& required : {prefix, start, end}) {
         if (!parser.isSet(required))
             return usageError(Name, QStringLiteral("--%1 is missing").arg(required.names()[0]));
+    }
+    // The window makes no lines of an empty field; here that is a typing error.
+    if (parser.value(prefix).isEmpty())
+        return usageError(Name, QStringLiteral("--prefix must not be empty"));
+    for (const QCommandLineOption& number : {start, end, step}) {
+        if (!parseNumberOption(parser.value(number)))
+            return usageError(Name, QStringLiteral("--%1 '%2' is not a number from %3 to %4")
+                                        .arg(number.names()[0], parser.value(number))
+                                        .arg(INT_MIN)
+                                        .arg(INT_MAX));
     }
 
     // The fields of the window take the texts as they are; what they cannot hold becomes "?".

@@ -37,8 +37,9 @@ TEST(SequenceCommand, WritesTheLinesTheWindowLeaves)
         /* 6*/ {"69012", "5", "5", "-1", true, false},
         /* 7*/ {"69012", "1", "5", "-1", true, true},
         /* 8*/ {"条码", "8", "12", "1", true, true},
-        /* 9*/ {"", "1", "3", "1", true, true},
-        /*10*/ {"690123", "1", "3", "", true, false},
+        /* 9*/ {"A", "-2147483648", "-2147483647", "1", false, false},
+        /*10*/ {"6", "2147483646.9", "2147483647", "1e0", false, false},
+        /*11*/ {"6", "+.5e1", "6", "1.", false, false},
     };
     CliRunner cli;
     for (std::size_t row = 0; row < std::size(cases); ++row) {
@@ -68,7 +69,7 @@ TEST(SequenceCommand, RefusesWhatTheWindowRefuses)
          "the prefix and a value together are longer than 12 characters"},
         {{"1234567890", "98", "101", "1", true, false},
          "the prefix and a value together are longer than 12 characters"},
-        {{"690123", "1", "3", "abc", true, false}, "the step must not be 0"},
+        {{"690123", "1", "3", "0.9", true, false}, "the step must not be 0"},
         {{"1", "1", "1000001", "1", true, false}, "a sequence holds at most 1000000 lines"},
         {{"690123", "1", "3", "1", false, true}, "line 1 is shorter than 12 characters"},
         {{"69 0123", "1", "3", "1", true, true}, "line 1 is shorter than 12 characters"},
@@ -82,6 +83,38 @@ TEST(SequenceCommand, RefusesWhatTheWindowRefuses)
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, "korvane-tessaly-cli sequence: " + c.error + "\n");
+    }
+}
+
+TEST(SequenceCommand, RefusesWhatWouldSilentlyGiveNothingOrWrapAround)
+{
+    // The window reads these as 0, as values wrapped around, or as a request for no lines.
+    const struct {
+        SequenceCase fields;
+        std::string error;
+    } cases[] = {
+        /* 0*/ {{"", "1", "3", "1", true, false}, "--prefix must not be empty"},
+        /* 1*/ {{"69", "", "3", "1", true, false}, "--start '' is not a number"},
+        /* 2*/ {{"69", "1", "3", "", true, false}, "--step '' is not a number"},
+        /* 3*/ {{"69", "1", "3", "abc", true, false}, "--step 'abc' is not a number"},
+        /* 4*/ {{"69", "1", "12abc", "1", true, false}, "--end '12abc' is not a number"},
+        /* 5*/ {{"69", "1", "4294967296", "1", true, false}, "--end '4294967296' is not"},
+        /* 6*/ {{"69", "4294967295", "4294967297", "1", true, false}, "--start '4294967295'"},
+        /* 7*/ {{"69", "-2147483649", "1", "1", true, false}, "--start '-2147483649'"},
+        /* 8*/ {{"69", "2147483648", "2147483648", "1", true, false}, "--start '2147483648'"},
+        /* 9*/ {{"69", "1", "3", "1e300", true, false}, "--step '1e300' is not"},
+        /*10*/ {{"69", "1", "3", "inf", true, false}, "--step 'inf' is not"},
+        /*11*/ {{"69", "1", "3", "0x10", true, false}, "--step '0x10' is not"},
+        /*12*/ {{"69", " 1", "3", "1", true, false}, "--start ' 1' is not"},
+    };
+    CliRunner cli;
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        SCOPED_TRACE(testing::Message() << "row " << row);
+        const CliRun run = cli.run(arguments(cases[row].fields));
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.err.starts_with("korvane-tessaly-cli sequence: " + cases[row].error))
+            << run.err;
     }
 }
 

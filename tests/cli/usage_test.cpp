@@ -32,6 +32,18 @@ TEST(CommandLine, HelpAndVersion)
     EXPECT_EQ(run.out, "korvane-tessaly-cli " KT_VERSION "\n");
 }
 
+TEST(CommandLine, HelpOrVersionThatCannotBeWrittenIsAFailure)
+{
+    CliRunner cli;
+    for (const char* arguments : {"--help", "--version", "svg --help", "sequence -h"}) {
+        SCOPED_TRACE(arguments);
+        EXPECT_EQ(cli.shell("\"$KT_CLI\" " + std::string(arguments)
+                            + " > /dev/full 2> stderr"), 1);
+        EXPECT_NE(readFile(cli.folder() / "stderr").find("cannot write: No space left on device"),
+                  std::string::npos);
+    }
+}
+
 TEST(CommandLine, UsageErrorsEndWithStatus2AndAOneLineHint)
 {
     CliRunner cli;
