@@ -3,7 +3,6 @@
 #include <QTextDocument>
 
 #include <cmath>
-#include <vector>
 
 #include "app/preview_canvas.h"
 #include "app/qt_toolkit.h"
@@ -39,22 +38,6 @@ Text blockText(const QString& text)
     return toSystemText(plain);
 }
 
-// Whether a byte walk that treats every byte of 0x80 or above as the start of a pair ends on
-// a lone lead byte, which would take the CR of the following line break as its second byte.
-bool endsInLoneLeadByte(const Text& bytes)
-{
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        if (static_cast<unsigned char>(bytes[i]) < 0x80)
-            ++i;
-        else if (i + 1 == bytes.size())
-            return true;
-        else
-            i += 2;
-    }
-    return false;
-}
-
 struct CaretInDocument {
     const QTextDocument* document = nullptr;
     int position = 0;  // the start of the selection
@@ -69,12 +52,9 @@ CaretInDocument caretInDocument(QWidget* edit)
 
 }  // namespace
 
-// The rules about the caret's line search back for LF and CR, and forward for CR, stepping
-// over a byte of 0x80 or above with the byte after it. Every LF stands right after a CR, so a
-// walk never steps over it, and a walk is back in step at the start of every line. Only a
-// CR can be swallowed, by a lone lead byte ending the line before it ("€" is the single byte
-// 0x80). So the caret's block suffices, grown by every neighbour whose break such a byte
-// hides, and led by the line break before it, whose CR the walk back then always sees.
+// The rules about the caret's line search back for LF and CR, and forward for CR. A line
+// break is never the second byte of a pair, so a walk is back in step at the start of every
+// line: the caret's block suffices, led by the line break before it.
 TextAroundCaret QtToolkit::editTextAroundCaret(Control edit)
 {
     const CaretInDocument caret = caretInDocument(widget(edit));
@@ -84,37 +64,12 @@ TextAroundCaret QtToolkit::editTextAroundCaret(Control edit)
     const QTextBlock caretBlock = caret.document->findBlock(caret.position);
     const QString caretBlockText = caretBlock.text();
     const int column = caret.position - caretBlock.position();
-    Text before = blockText(caretBlockText.left(column));
-    Text after = blockText(caretBlockText.mid(column));
-
-    // The search forward for CR starts right after the caret, so the caret's block is walked
-    // from there; every later block from its start.
-    bool breakHidden = endsInLoneLeadByte(after);
-    for (QTextBlock block = caretBlock.next(); breakHidden && block.isValid();
-         block = block.next()) {
-        const Text bytes = blockText(block.text());
-        after += LineBreak + bytes;
-        breakHidden = endsInLoneLeadByte(bytes);
-    }
-
-    std::vector<Text> earlier;  // nearest first
-    QTextBlock first = caretBlock;
-    for (QTextBlock block = caretBlock.previous(); block.isValid(); block = block.previous()) {
-        Text bytes = blockText(block.text());
-        if (!endsInLoneLeadByte(bytes))
-            break;
-        earlier.push_back(std::move(bytes));
-        first = block;
-    }
-
     Text window;
-    if (first.previous().isValid())
+    if (caretBlock.previous().isValid())
         window = LineBreak;
-    for (auto bytes = earlier.rbegin(); bytes != earlier.rend(); ++bytes)
-        window += *bytes + LineBreak;
-    window += before;
+    window += blockText(caretBlockText.left(column));
     const int caretInWindow = static_cast<int>(window.size());
-    window += after;
+    window += blockText(caretBlockText.mid(column));
     return {std::move(window), caretInWindow};
 }
 

@@ -11,8 +11,8 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
-LineReader::LineReader(std::FILE* file)
-    : file_(file), buffer_(std::make_unique_for_overwrite<char[]>(ChunkSize)), capacity_(ChunkSize)
+LineReader::LineReader(std::FILE* file, std::size_t maxLine)
+    : file_(file), maxLine_(maxLine), buffer_(std::make_unique_for_overwrite<char[]>(ChunkSize)), capacity_(ChunkSize)
 {
 }
 
@@ -42,8 +42,9 @@ std::optional<std::string_view> LineReader::next()
 {
     const auto isBreak = [](char c) { return c == '\n' || c == '\r'; };
     std::size_t scanned = begin_;
+    cut_ = false;
     for (;;) {
-        const char* const data = buffer_.get();
+        char* const data = buffer_.get();
         const char* const found = std::find_if(data + scanned, data + end_, isBreak);
         const auto at = static_cast<std::size_t>(found - data);
         // A CR at the end of what was read may be the first half of a CR LF.
@@ -51,7 +52,7 @@ std::optional<std::string_view> LineReader::next()
         if (complete || (at == end_ && atEnd_)) {
             if (at == end_ && begin_ == end_)
                 return std::nullopt;
-            std::string_view line(data + begin_, at - begin_);
+            std::string_view line(data + begin_, cut_ ? maxLine_ : at - begin_);
             begin_ = at;
             if (begin_ < end_)
                 begin_ += (*found == '\r' && begin_ + 1 < end_ && data[begin_ + 1] == '\n') ? 2 : 1;
@@ -60,7 +61,18 @@ std::optional<std::string_view> LineReader::next()
             firstLine_ = false;
             return line;
         }
-        scanned = at - begin_;
+        if (at - begin_ > maxLine_) {
+            // Past what the line keeps: drop what was scanned, but not a CR that waits for
+            // its LF.
+            cut_ = true;
+            const std::size_t keptEnd = begin_ + maxLine_;
+            if (at < end_)
+                data[keptEnd] = data[at];
+            end_ = keptEnd + (end_ - at);
+            scanned = maxLine_;
+        } else {
+            scanned = at - begin_;
+        }
         refill();
         scanned += begin_;
     }

@@ -20,6 +20,23 @@ bool isAscii(std::string_view text)
 
 }  // namespace
 
+QString cutLineMessage(int lineNumber)
+{
+    return QStringLiteral("line %1 has fewer than 12 characters in its first %2 bytes")
+        .arg(lineNumber)
+        .arg(MaxLineKept);
+}
+
+void appendAsUtf8(std::string& out, std::string_view systemText)
+{
+    if (isAscii(systemText)) {
+        out += systemText;
+    } else {
+        const QByteArray utf8 = systemTextToUtf8(Text(systemText));
+        out.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    }
+}
+
 Text lineToSystemText(std::string_view utf8)
 {
     if (isAscii(utf8))
@@ -37,7 +54,12 @@ std::string_view toCodeLine(std::string_view utf8, Text& scratch)
     });
     if (asItIs)
         return utf8;
-    scratch = removeSpaces(lineToSystemText(utf8));
+    // The line break keeps a lead byte at the end of the line (the euro sign) from being
+    // dropped as the end of the text.
+    scratch = lineToSystemText(utf8);
+    scratch += "\r\n";
+    scratch = removeSpaces(scratch);
+    scratch.resize(scratch.size() - 2);
     return scratch;
 }
 

@@ -62,7 +62,7 @@ int runSvg(const QStringList& arguments)
     static_assert(Output::RoomAtEnd >= BarcodeGroupRoom);
     const bool isStacked = parser.isSet(stacked);
     out.append(SvgHead);
-    LineReader reader(input.file());
+    LineReader reader(input.file(), MaxLineKept);
     int lineNumber = 0;
     Text scratch;
     while (const std::optional<std::string_view> line = reader.next()) {
@@ -74,6 +74,10 @@ int runSvg(const QStringList& arguments)
         const std::string_view code = toCodeLine(*line, scratch);
         if (code.empty())
             continue;  // its row stays empty
+        if (reader.lineWasCut() && !holdsWholeBody(code)) {
+            printError(Name, cutLineMessage(lineNumber));
+            return Failure;
+        }
         if (textLength(code) < BodyLength) {
             printError(Name, QStringLiteral("line %1 is shorter than 12 characters")
                                  .arg(lineNumber));

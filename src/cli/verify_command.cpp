@@ -15,6 +15,7 @@ namespace kt::cli {
 namespace {
 
 const QString Name = QStringLiteral("verify");
+constexpr int BodyLength = 12;
 
 }  // namespace
 
@@ -35,28 +36,37 @@ int runVerify(const QStringList& arguments)
     const Input input(Name, parser);
     if (!input.file())
         return Failure;
-    // The whole list, as the window's list box holds it.
-    Text list;
-    LineReader reader(input.file());
-    while (const std::optional<std::string_view> line = reader.next()) {
-        list += lineToSystemText(*line);
-        list += "\r\n";
+    // The verified list, as it will be written: a line that the verify makes of each line
+    // read, so the list is held once, compactly, until every line has passed.
+    const std::string_view lineEnd = parser.isSet(crlf) ? "\r\n" : "\n";
+    std::string verified;
+    LineReader reader(input.file(), MaxLineKept);
+    Text scratch;
+    for (int lineNumber = 1; const std::optional<std::string_view> line = reader.next();
+         ++lineNumber) {
+        const std::string_view code = toCodeLine(*line, scratch);
+        if (!code.empty()) {
+            if (reader.lineWasCut() && !holdsWholeBody(code)) {
+                printError(Name, cutLineMessage(lineNumber));
+                return Failure;
+            }
+            if (textLength(code) < BodyLength) {
+                printError(Name, QStringLiteral("line %1 is shorter than 12 characters")
+                                     .arg(lineNumber));
+                return Failure;
+            }
+            appendAsUtf8(verified, verifyLine(code));
+        }
+        verified += lineEnd;
     }
     if (reader.failed()) {
         printError(Name, QStringLiteral("cannot read the code list"));
         return Failure;
     }
 
-    const VerifyResult verified = verifyText(list);
-    list = Text();
-    if (verified.shortLine != 0) {
-        printError(Name, QStringLiteral("line %1 is shorter than 12 characters")
-                             .arg(verified.shortLine));
-        return Failure;
-    }
-
     Output out;
-    if (!writeLines(out, verified.text, parser.isSet(crlf) ? "\r\n" : "\n")) {
+    out.append(verified);
+    if (!out.finish()) {
         printError(Name, QStringLiteral("cannot write: %1").arg(out.errorString()));
         return Failure;
     }

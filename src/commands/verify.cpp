@@ -12,6 +12,16 @@ constexpr char LineBreak[] = "\r\n";
 
 }  // namespace
 
+Text verifyLine(std::string_view line)
+{
+    Text body = leftText(line, BodyLength);
+    // 0x80 alone is the euro sign, which reads back as itself.
+    if (cutsPair(line, BodyLength) && static_cast<unsigned char>(body.back()) != 0x80)
+        body.back() = '?';
+    const int digit = computeCheckDigit(body);  // a lead byte and "?" alike count 0
+    return body + integerToText(digit);
+}
+
 VerifyResult verifyText(std::string_view list)
 {
     const std::vector<Text> lines = splitText(removeSpaces(list), LineBreak);
@@ -27,9 +37,7 @@ VerifyResult verifyText(std::string_view list)
                 verified.shortLine = static_cast<int>(i + 1);
                 return verified;
             }
-            const Text body = leftText(line, BodyLength);
-            verified.text += body;
-            verified.text += integerToText(computeCheckDigit(body));
+            verified.text += verifyLine(line);
         }
         verified.text += LineBreak;
     }

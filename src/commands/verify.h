@@ -13,6 +13,12 @@ struct VerifyResult {
     int shortLine = 0;  // 1-based number of the first line shorter than 12 bytes, or 0
 };
 
+// A code line of at least 12 bytes, spaces removed, as verifying leaves it: its 12-byte body
+// and a freshly computed check digit. A double-byte character that the cut splits ends as
+// "?", which is what the list box gives back for the half it shows, so that verifying again
+// changes nothing.
+Text verifyLine(std::string_view line);
+
 // Every non-empty line of a list (CR LF between lines) rewritten as its 12-byte body and a
 // freshly computed check digit, after all spaces are removed.
 VerifyResult verifyText(std::string_view list);

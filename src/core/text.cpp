@@ -17,9 +17,18 @@ bool isLoneLeadAt(std::string_view t, std::size_t i) {
     return i + 1 == t.size() && isLeadByte(t[i]);
 }
 
+bool isLineBreakByte(char c) { return c == '\r' || c == '\n'; }
+
+// Whether the character at i is a pair. A line break is never a second byte: no code page 936
+// pair ends in one, and a lead byte before it stands alone, as the one-byte euro sign 0x80
+// does, so that it never merges two lines.
+bool isPairAt(std::string_view t, std::size_t i) {
+    return isLeadByte(t[i]) && i + 1 < t.size() && !isLineBreakByte(t[i + 1]);
+}
+
 // Bytes taken by the character at i under the pair rule.
 std::size_t charWidthAt(std::string_view t, std::size_t i) {
-    return isLeadByte(t[i]) && i + 1 < t.size() ? 2 : 1;
+    return isPairAt(t, i) ? 2 : 1;
 }
 
 bool matchesAt(std::string_view t, std::size_t i, std::string_view s) {
@@ -41,6 +50,10 @@ Text normaliseForNumber(std::string_view t) {
             continue;
         }
         if (i + 1 == t.size()) break;
+        if (!isPairAt(t, i)) {
+            out += t[i++];
+            continue;
+        }
         const auto trail = static_cast<unsigned char>(t[i + 1]);
         if (lead == 0xA3 && trail >= 0xA1 && trail <= 0xFE) {
             out += static_cast<char>(trail - 0x80);
@@ -221,16 +234,24 @@ Text integerToText(int i) {
     return Text(buf, std::to_chars(buf, buf + sizeof buf, i).ptr);
 }
 
+bool cutsPair(std::string_view t, int n) {
+    if (n <= 0) return false;
+    const auto cut = static_cast<std::size_t>(n);
+    std::size_t i = 0;
+    while (i < cut && i < t.size()) i += charWidthAt(t, i);
+    return i > cut;
+}
+
 Text removeSpaces(std::string_view t) {
     Text out;
     out.reserve(t.size());
     for (std::size_t i = 0; i < t.size();) {
-        if (!isLeadByte(t[i])) {
+        if (i + 1 == t.size() && isLeadByte(t[i])) break;
+        if (!isPairAt(t, i)) {
             if (t[i] != ' ') out += t[i];
             ++i;
             continue;
         }
-        if (i + 1 == t.size()) break;
         const bool ideographicSpace = static_cast<unsigned char>(t[i]) == 0xA1 &&
                                       static_cast<unsigned char>(t[i + 1]) == 0xA1;
         if (!ideographicSpace) out.append(t.substr(i, 2));

@@ -3,7 +3,8 @@
 // Texts are byte strings in code page 936. Positions are 1-based byte
 // indexes and lengths are byte counts. Searching, splitting, replacing,
 // space removal and textToNumber step over a byte >= 0x80 and the byte after
-// it as one character; length, left, right and mid cut plain bytes.
+// it as one character, unless that byte is a CR or an LF, which a pair never
+// holds; length, left, right and mid cut plain bytes.
 // Every operation accepts any bytes and any counts and never fails.
 
 #include <initializer_list>
@@ -45,6 +46,9 @@ int digitValue(std::string_view c);
 // infinities and magnitudes of 2^63 or more give 0.
 int truncateToInteger(double x);
 Text integerToText(int i);
+
+// Whether the first n bytes of t end in the first byte of a pair.
+bool cutsPair(std::string_view t, int n);
 
 // Drops spaces and ideographic spaces.
 Text removeSpaces(std::string_view t);

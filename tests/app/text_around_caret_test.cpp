@@ -5,8 +5,8 @@
 namespace kt {
 namespace {
 
-// Lists where a byte of 0x80 or above ends a line: GBK gives "€" the single byte 0x80, so
-// such a byte takes the CR of the line break along, and the caret's line reaches further.
+// Lists where a byte of 0x80 or above ends a line: GBK gives "€" the single byte 0x80, which
+// must not take the CR of the line break along.
 const char* const Lists[] = {
     /* 0*/ "4006381333931\n123456789012\n",
     /* 1*/ "",

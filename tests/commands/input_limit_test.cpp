@@ -41,9 +41,8 @@ const KeyCase KeyCases[] = {
     {"12 bytes before the caret on a second line", "123\r\n" + FullCode, 17, true, Digit1, true},
     {"middle of a long line", FullCode + "999", 5, true, Digit1, true},
     {"empty list", "", 0, true, Digit1, true},
-    // A byte of 0x80 or above takes the CR after it along, so the rule sees no line break
-    // and counts the line above as well.
-    {"CR hidden behind a lead byte", "\x80\r\n40063813339", 14, true, Digit1, false},
+    // A line break is never the second byte of a pair: the euro sign 0x80 ends the line above.
+    {"CR after a lone lead byte", "\x80\r\n40063813339", 14, true, Digit1, true},
     {"CR after a whole double-byte character", "\xD6\xD0\r\n40063813339", 15, true, Digit1, true},
 };
 

@@ -27,12 +27,17 @@ const VerifyCase verifyCases[] = {
     /*10*/ {"\t123456789012", "\t123456789012\r\n"},
     /*11*/ {"123456789012\n400638133393", "1234567890128\r\n"},
     /*12*/ {"\xCC\xF5\xC2\xEB" "12345678", "\xCC\xF5\xC2\xEB" "123456784\r\n"},
-    /*13*/ {"12345678901\xCC\xF5", "12345678901\xCC" "4\r\n"},
+    // A character cut in two ends as "?", as the list box reads back its first half.
+    /*13*/ {"12345678901\xCC\xF5", "12345678901?4\r\n"},
     /*14*/ {"12345678901", nullptr},
     /*15*/ {"123456789012\r\n12345678901\r\n400638133393", nullptr},
     /*16*/ {"123456789012\r\n400638133393\r\n1234 5678 901", nullptr},
     /*17*/ {"1234 5678 901\r\n1\r\n123456789012\r\n", nullptr},
     /*18*/ {"\xA1\xA1" "1\xA1\xA1\r\n", nullptr},
+    // The euro sign is the single byte 0x80: it stays whole and never takes a line break.
+    /*19*/ {"12345678901\x80" "5", "12345678901\x80" "4\r\n"},
+    /*20*/ {"123456789012\x80\r\n400638133393", "1234567890128\r\n4006381333931\r\n"},
+    /*21*/ {"12345678901\x80\r\n400638133393", "12345678901\x80" "4\r\n4006381333931\r\n"},
 };
 
 TEST(VerifyCodeList, RewritesEveryLineOrRefusesTheWholeList)

@@ -111,8 +111,9 @@ TEST(TextSearch, FindTextForward) {
         {"empty s in a region", "ABC", "", 3, 1},
         {"empty s past the end", "ABC", "", 4, -1},
         {"empty s in empty text", "", "", 1, -1},
-        {"CR after a lead byte is part of the pair", Lead + "\r", "\r", 1, -1},
-        {"CR after the pair", Lead + "\r\r", "\r", 1, 3},
+        {"a lead byte before a CR stands alone", Lead + "\r", "\r", 1, 2},
+        {"CR after the pair", Lead + "A\r", "\r", 1, 3},
+        {"the pair hides its second byte", Lead + "A", "A", 1, -1},
         {"no match across a pair boundary", FullWidthOne + "\xB1", "\xB1\xB1", 1, -1},
         {"walk starts where start points, even mid-pair", Lead + "\rX", "\r", 2, 2},
         {"lone lead byte ends the walk", "A" + Lead, Lead, 1, -1},
@@ -143,8 +144,9 @@ TEST(TextSearch, FindTextReverseEndsBeforeStart) {
         {"empty s, omitted start", "ABC", "", std::nullopt, 1},
         {"empty s, start 1", "ABC", "", 1, -1},
         {"empty s in empty text", "", "", std::nullopt, -1},
-        {"LF after a lead byte is part of the pair", Lead + "\n", "\n", std::nullopt, -1},
-        {"LF after the pair", Lead + "\n\n", "\n", std::nullopt, 3},
+        {"a lead byte before an LF stands alone", Lead + "\n", "\n", std::nullopt, 2},
+        {"LF after the pair", Lead + "A\n", "\n", std::nullopt, 3},
+        {"the pair hides its second byte", Lead + "A", "A", std::nullopt, -1},
         {"lone lead byte ends the walk", "A" + Lead, Lead, std::nullopt, -1},
     };
     for (const auto& row : rows) {
@@ -169,7 +171,7 @@ TEST(TextSearch, SplitText) {
         {"empty text", "", "\r\n", {}},
         {"no separator in the text", "A", "\r\n", {"A"}},
         {"empty separator", "A\r\nB", "", {"A\r\nB"}},
-        {"CR after a lead byte is part of the pair", "A" + Lead + "\r\nB", "\r\n", {"A" + Lead + "\r\nB"}},
+        {"a lead byte before a line break stands alone", "A" + Lead + "\r\nB", "\r\n", {"A" + Lead, "B"}},
         {"lone lead byte stays in the last piece", "A\r\n" + Lead, "\r\n", {"A", Lead}},
     };
     for (const auto& row : rows) {
@@ -199,6 +201,7 @@ TEST(TextSpaces, RemoveSpacesWalksByPairs) {
         {"line breaks stay", removeSpaces(" \r\n "), "\r\n"},
         {"space after a lead byte is part of the pair", removeSpaces(Lead + " A"), Lead + " A"},
         {"lone lead byte is dropped", removeSpaces("A" + Lead), "A"},
+        {"a lead byte before a line break stays alone", removeSpaces(Lead + "\r\n "), Lead + "\r\n"},
         {"ideographic space then lone lead", removeSpaces(IdeographicSpace + "\xA1"), ""},
     });
 }

@@ -27,9 +27,9 @@ const CaretLineCase CaretLineCases[] = {
     {"lone LF after the caret does not end it", "AB\nCD\r\nEF", 1, "AB\nCD"},
     {"lone CR after the caret ends the line", "AB\rCD", 1, "AB"},
     {"lone CR before the caret does not start it", "AB\rCD", 4, "AB\rCD"},
-    // A byte of 0x80 or above takes the next byte with it, so this CR ends no line.
-    {"lead byte swallows the CR", "\x80\r\nAB", 0, "\x80\r\nAB"},
-    {"the LF after a swallowed CR still starts a line", "\x80\r\nAB", 3, "AB"},
+    // A line break is never the second byte of a pair: the euro sign 0x80 ends its line.
+    {"a lead byte before the CR stands alone", "\x80\r\nAB", 0, "\x80"},
+    {"the line after it", "\x80\r\nAB", 3, "AB"},
     {"double-byte characters kept whole", "\xD6\xD0\r\n\xD6\xD0" "12", 4, "\xD6\xD0" "12"},  // 中
     // Carets the edit box never reports must not overflow the position sums.
     {"caret at the integer maximum", TwoCodes, 2147483647, "123456789012"},
