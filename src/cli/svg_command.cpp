@@ -72,12 +72,12 @@ int runSvg(const QStringList& arguments)
         }
         ++lineNumber;
         const std::string_view code = toCodeLine(*line, scratch);
-        if (code.empty())
-            continue;  // its row stays empty
         if (reader.lineWasCut() && !holdsWholeBody(code)) {
             printError(Name, cutLineMessage(lineNumber));
             return Failure;
         }
+        if (code.empty())
+            continue;  // its row stays empty
         if (textLength(code) < BodyLength) {
             printError(Name, QStringLiteral("line %1 is shorter than 12 characters")
                                  .arg(lineNumber));

@@ -45,11 +45,11 @@ int runVerify(const QStringList& arguments)
     for (int lineNumber = 1; const std::optional<std::string_view> line = reader.next();
          ++lineNumber) {
         const std::string_view code = toCodeLine(*line, scratch);
+        if (reader.lineWasCut() && !holdsWholeBody(code)) {
+            printError(Name, cutLineMessage(lineNumber));
+            return Failure;
+        }
         if (!code.empty()) {
-            if (reader.lineWasCut() && !holdsWholeBody(code)) {
-                printError(Name, cutLineMessage(lineNumber));
-                return Failure;
-            }
             if (textLength(code) < BodyLength) {
                 printError(Name, QStringLiteral("line %1 is shorter than 12 characters")
                                      .arg(lineNumber));

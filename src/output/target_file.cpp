@@ -44,6 +44,19 @@ bool isSpecialFile(const QString& path)
     return !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
 }
 
+// Qt words some refusals in its own terms ("Existing file ... is not writable"); the system's
+// reason (a read-only file system, a folder without the right to write) says more.
+QString openFailure(const QString& path, const QString& qtReason)
+{
+    const QByteArray file = QFile::encodeName(path);
+    if (::access(file.constData(), W_OK) != 0 && errno != ENOENT)
+        return systemReason(errno);
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    if (::access(folder.constData(), W_OK) != 0)
+        return systemReason(errno);
+    return qtReason;
+}
+
 }  // namespace
 
 TargetFile::TargetFile(const QString& path)
@@ -73,7 +86,7 @@ bool TargetFile::open()
     }
     replaced_ = std::make_unique<QSaveFile>(path_);
     if (!replaced_->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(replaced_->errorString());
+        return fail(openFailure(path_, replaced_->errorString()));
     descriptor_ = replaced_->handle();
     return true;
 }
