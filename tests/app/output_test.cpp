@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "main_window_fixture.h"
+#include "write_targets.h"
 #include "modal_closer.h"
 
 namespace kt {
@@ -50,6 +51,38 @@ TEST_F(MainWindowTest, ClipboardHoldsTheSameUtf8AsTextAndAsSvg)
     EXPECT_EQ(clipboardBytes("text/plain"), QByteArray("<svg>\xE6\x9D\xA1</svg>"));
     EXPECT_EQ(clipboardBytes("image/svg+xml"), clipboardBytes("text/plain"));
     EXPECT_EQ(QApplication::clipboard()->text(), QString("<svg>条</svg>"));
+}
+
+TEST_F(MainWindowTest, WriteFileToEveryKindOfTarget)
+{
+    WriteTargets places;
+    QtToolkit& ui = window.toolkit();
+    // Larger than the full file system; 条 (CC F5) leaves as UTF-8.
+    const Text document = Text(200'000, 'x') + "\xCC\xF5";
+    const std::string written = Text(200'000, 'x') + "\xE6\x9D\xA1";
+    for (const WriteTarget& target : places.targets()) {
+        SCOPED_TRACE(target.name);
+        const std::string kind = WriteTargets::kindOf(target.path);
+        std::optional<Text> failure;
+        const std::string piped = places.write(target, [&] {
+            failure = ui.writeFile(target.path.string(), document);
+        }, true);
+        EXPECT_EQ(WriteTargets::kindOf(target.path), kind == "nothing" ? "file" : kind);
+        if (target.reason.empty()) {
+            EXPECT_EQ(failure, std::nullopt);
+            if (kind == "pipe")
+                EXPECT_TRUE(piped == written) << piped.size() << " bytes";
+            else if (kind != "device")
+                EXPECT_TRUE(WriteTargets::contentOf(target.content) == written) << target.content;
+        } else {
+            ASSERT_NE(failure, std::nullopt);
+            EXPECT_NE(failure->find(target.reason), std::string::npos) << *failure;
+            if (kind != "device")
+                EXPECT_TRUE(WriteTargets::contentOf(target.content) == target.old) << target.content;
+        }
+    }
+    if (!places.skipped().empty())
+        GTEST_SKIP() << "not set up here: " << places.skipped();
 }
 
 TEST_F(MainWindowTest, WriteFileReplacesAWholeFileOrLeavesItAsItWas)

@@ -47,12 +47,12 @@ TEST(SvgOutput, EveryKindOfTarget)
             if (kind == "pipe")
                 EXPECT_TRUE(piped == document) << piped.size() << " bytes";
             else if (kind != "device")
-                EXPECT_TRUE(readFile(target.content) == document) << target.content;
+                EXPECT_TRUE(WriteTargets::contentOf(target.content) == document) << target.content;
         } else {
             EXPECT_EQ(status, 1);
             EXPECT_NE(err.find(target.reason), std::string::npos) << err;
             if (kind != "device")
-                EXPECT_TRUE(readFile(target.content) == target.old) << target.content;
+                EXPECT_TRUE(WriteTargets::contentOf(target.content) == target.old) << target.content;
         }
     }
     if (!places.skipped().empty())

@@ -6,9 +6,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -25,12 +23,6 @@ constexpr uid_t Nobody = 65534;
 void put(const fs::path& file, const std::string& bytes)
 {
     std::ofstream(file, std::ios::binary) << bytes;
-}
-
-std::string contentOf(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // A small file system of its own; false where this process may not mount one.
@@ -147,17 +139,19 @@ std::string WriteTargets::write(const WriteTarget& target, const std::function<v
                                 bool inProcess) const
 {
     std::string got;
-    std::atomic<bool> drained = false;
     std::thread reader;
-    const bool pipe = fs::is_fifo(target.path);
-    if (pipe) {
-        reader = std::thread([&] {
-            const int fd = ::open(target.path.c_str(), O_RDONLY);
+    int held = -1;
+    if (fs::is_fifo(target.path)) {
+        // Both ends are open before the writer comes, and this write end is held until it has
+        // gone: the reader cannot miss it, nor wait forever for a writer that never came.
+        const int fd = ::open(target.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        held = ::open(target.path.c_str(), O_WRONLY | O_CLOEXEC);
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        reader = std::thread([&got, fd] {
             char buffer[65536];
             for (ssize_t n; fd >= 0 && (n = ::read(fd, buffer, sizeof buffer)) > 0;)
                 got.append(buffer, static_cast<std::size_t>(n));
             ::close(fd);
-            drained = true;
         });
     }
     if (inProcess && target.asNobody && ::setegid(Nobody) == 0 && ::seteuid(Nobody) == 0) {
@@ -167,17 +161,17 @@ std::string WriteTargets::write(const WriteTarget& target, const std::function<v
     } else {
         write();
     }
-    if (pipe) {
-        // A writer that never opened the pipe leaves the reader waiting: open it here.
-        while (!drained) {
-            const int fd = ::open(target.path.c_str(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0)
-                ::close(fd);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+    if (reader.joinable()) {
+        ::close(held);
         reader.join();
     }
     return got;
+}
+
+std::string WriteTargets::contentOf(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 std::string WriteTargets::kindOf(const fs::path& path)

@@ -41,6 +41,9 @@ public:
     // What starts a shell command as nobody, when the target asks for it.
     static std::string asNobodyPrefix(const WriteTarget& target);
 
+    // The bytes of a file.
+    static std::string contentOf(const std::filesystem::path& file);
+
     // What a target is after a write: its kind (file, link to ..., pipe, device).
     static std::string kindOf(const std::filesystem::path& path);
 
