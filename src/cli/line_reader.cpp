@@ -52,6 +52,7 @@ std::optional<std::string_view> LineReader::next()
         if (complete || (at == end_ && atEnd_)) {
             if (at == end_ && begin_ == end_)
                 return std::nullopt;
+            cut_ = cut_ || at - begin_ > maxLine_;
             std::string_view line(data + begin_, cut_ ? maxLine_ : at - begin_);
             begin_ = at;
             if (begin_ < end_)

@@ -170,6 +170,28 @@ TEST_F(MainWindowTest, VerifyButtonRewritesTheListOrShowsTheShortLine)
     EXPECT_EQ(closer.seen[0].modality, Qt::ApplicationModal);
 }
 
+TEST_F(MainWindowTest, VerifyingTwiceLeavesWhatVerifyingOnceLeft)
+{
+    const struct {
+        QString list;
+        QString verified;
+    } cases[] = {
+        // The 12-byte cut splits 码: what is left of it shows as "?".
+        {"1条码条码条码45", "1条码条码条?9\n"},
+        // The euro sign is one byte in code page 936 and keeps its line break.
+        {"12345678901€\n400638133393€", "12345678901€4\n4006381333931\n"},
+        {"12345678901€5", "12345678901€4\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list.toStdString());
+        codeList().setPlainText(c.list);
+        click(Control::VerifyButton);
+        EXPECT_EQ(listText(), c.verified);
+        click(Control::VerifyButton);
+        EXPECT_EQ(listText(), c.verified);
+    }
+}
+
 TEST_F(MainWindowTest, AThirteenDigitCodeFitsOnOneLineOfTheList)
 {
     codeList().setPlainText("4006381333931\n");

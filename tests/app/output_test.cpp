@@ -112,6 +112,17 @@ TEST_F(MainWindowTest, WriteFileReplacesAWholeFileOrLeavesItAsItWas)
     EXPECT_TRUE(QDir(folderInTheWay + "/inside").exists());
 }
 
+TEST_F(MainWindowTest, CopyKeepsTheLineBreakAfterAEuroSign)
+{
+    // The euro sign is the single byte 0x80; it must not take the line break along and
+    // merge two codes into one group.
+    codeList().setPlainText("12345678901€\n400638133393€\n");
+    click(Control::CopyButton);
+    const QByteArray document = clipboardBytes("text/plain");
+    EXPECT_EQ(document.count("<g>"), 2) << document.toStdString();
+    EXPECT_TRUE(document.contains("y=\"85\"")) << "the second code in the second row";
+}
+
 TEST_F(MainWindowTest, CopyButtonPutsTheDocumentOnTheClipboard)
 {
     codeList().setPlainText("6901234567892\n\n6901234567897");

@@ -57,5 +57,22 @@ TEST(LineReader, LinesAcrossTheEdgesOfItsChunks)
     EXPECT_EQ(lines[2], "z");
 }
 
+TEST(LineReader, KeepsOnlyTheStartOfALongerLine)
+{
+    const std::size_t chunk = LineReader::ChunkSize;
+    // The CR LF after the long line straddles two chunks, long after the cut.
+    const std::string longLine = "abcd" + std::string(3 * chunk - 5, 'y');
+    const std::string input = "ab\nabcde\n" + longLine + "\r\nabcd\rz";
+    std::FILE* file = fmemopen(const_cast<char*>(input.data()), input.size(), "rb");
+    LineReader reader(file, 4);
+    std::vector<std::pair<std::string, bool>> lines;
+    while (const auto line = reader.next())
+        lines.emplace_back(*line, reader.lineWasCut());
+    std::fclose(file);
+    const std::vector<std::pair<std::string, bool>> expected = {
+        {"ab", false}, {"abcd", true}, {"abcd", true}, {"abcd", false}, {"z", false}};
+    EXPECT_EQ(lines, expected);
+}
+
 }  // namespace
 }  // namespace kt::cli

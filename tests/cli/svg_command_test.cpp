@@ -28,6 +28,12 @@ const SameDocumentCase sameDocumentCases[] = {
      "\xEF\xBB\xBF" "6901234567892\r\n\r\n4006381333931\r5901234123457\r\n",
      "6901234567892\n\n4006381333931\n5901234123457\n"},
     {"a no-break space", "1234\u00A05678 9012\n", "1234 5678 9012\n"},
+    {"a euro sign, one byte, before the line break", "12345678901€\n400638133393€\n",
+     "12345678901€\n400638133393€\n"},
+    {"the 12-byte cut splits a character", "1条码条码条码45\n", "1条码条码条码45\n"},
+    {"a very long line counts by its start",
+     "6901234567892" + std::string(300'000, '7') + "\n4006381333931\n",
+     "6901234567892" + std::string(300'000, '7') + "\n4006381333931\n"},
 };
 
 TEST(SvgCommand, WritesTheDocumentTheWindowCopies)
@@ -44,7 +50,7 @@ TEST(SvgCommand, WritesTheDocumentTheWindowCopies)
                         c.input);
             EXPECT_EQ(run.status, 0);
             EXPECT_EQ(run.err, "");
-            EXPECT_EQ(run.out, expected);
+            EXPECT_TRUE(run.out == expected) << run.out.substr(0, 2000);
         }
     }
 }
@@ -62,6 +68,15 @@ TEST(SvgCommand, LongListsFromAFileIntoAFile)
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(readFile(cli.folder() / "list.svg"), windowCopy(list, false));
+}
+
+TEST(SvgCommand, ALineWhoseStartIsAllSpacesIsRefused)
+{
+    CliRunner cli;
+    const CliRun run = cli.run({"svg"}, std::string(300'000, ' ') + "6901234567892\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "korvane-tessaly-cli svg: line 1 has fewer than 12 characters in its "
+                       "first 65536 bytes\n");
 }
 
 TEST(SvgCommand, AnEmptyListGivesTheEmptyDocument)
