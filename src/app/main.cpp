@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include <cfenv>
+#include <csignal>
 
 #include "app/main_window.h"
 
@@ -10,6 +11,9 @@ int main(int argc, char* argv[])
     // Round to nearest, exceptions masked, 64-bit significand for intermediates, whatever
     // the toolkit's start-up left behind.
     std::fesetenv(FE_DFL_ENV);
+    // A save into a pipe whose reader has gone fails with its reason instead of ending the
+    // program.
+    std::signal(SIGPIPE, SIG_IGN);
 
     kt::MainWindow window;
     window.show();
