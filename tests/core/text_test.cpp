@@ -194,6 +194,28 @@ TEST(TextSearch, ReplaceText) {
     });
 }
 
+TEST(TextPieces, CutsPairSaysWhenACutSplitsACharacter) {
+    struct Row {
+        const char* name;
+        std::string t;
+        int n;
+        bool expected;
+    };
+    const std::vector<Row> rows = {
+        {"after a whole pair", FullWidthOne + "AB", 2, false},
+        {"inside a pair", FullWidthOne + "AB", 1, true},
+        {"the walk decides, not the byte", "A" + FullWidthOne + FullWidthTwo, 4, true},
+        {"a lead byte at the very end", "AB" + Lead, 3, false},
+        {"a lead byte before a line break", "A" + Lead + "\r\n", 2, false},
+        {"past the end", "AB", 5, false},
+        {"nothing cut", FullWidthOne, 0, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(cutsPair(row.t, row.n), row.expected);
+    }
+}
+
 TEST(TextSpaces, RemoveSpacesWalksByPairs) {
     expectRows({
         {"spaces go, tab stays", removeSpaces("1 2\t3"), "12\t3"},
