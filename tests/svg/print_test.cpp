@@ -139,12 +139,17 @@ TEST_F(PrintTest, EveryCodeAtItsTrueSizeWithItsQuietZonesAndClearDigits)
 
 TEST_F(PrintTest, DigitsAreInTheOcrBFaceNotTheGenericFallback)
 {
-    EXPECT_EQ(output(Fonts + "fc-match -f '%{family[0]}' 'OCR\\-B 10 BT'"), "OCR B");
+    // Where 'OCR-B 10 BT' is missing, the stand-in is the OCR-B face, also for programs that
+    // take only the first family from fontconfig.
+    for (const char* face : {"Korvane OCR\\-B", "OCR\\-B 10 BT"})
+        EXPECT_EQ(output(Fonts + "fc-match -f '%{family[0]} %{file}' '" + face + "'"),
+                  "Korvane OCR-B " KT_DIGIT_FACE)
+            << face;
 
     const Text document = buildSvgText("6901234567892", false).document;
     const QImage asked = render(document, "asked");
-    const QImage fallback =
-        render(replaceText(document, "'OCR-B 10 BT'", "'kt no such face'"), "fallback");
+    const QImage fallback = render(
+        replaceText(document, "'OCR-B 10 BT','Korvane OCR-B'", "'kt no such face'"), "fallback");
     ASSERT_FALSE(asked.isNull());
     EXPECT_NE(asked, fallback);
 }
