@@ -67,13 +67,17 @@ Text documentHead(DocumentExtent extent, double magnification)
     head += numberText(width * pixels, 6);
     head += ' ';
     head += numberText(height * pixels, 6);
-    head += "\"><style type=\"text/css\"> .st0{fill:#E60012;} .st1{font-family:'";
-    head += WantedDigitFace;
-    head += "','";
-    head += StandInDigitFace;
-    head += "';} .st2{font-size:12px;}</style><g transform=\"scale(";
+    const Text faces = joinTexts({"'", WantedDigitFace, "','", StandInDigitFace, "'"});
+    head += "\"><style type=\"text/css\"> .st0{fill:#E60012;} .st1{font-family:";
+    head += faces;
+    head += ";} .st2{font-size:12px;}</style><g transform=\"scale(";
     head += numberText(pixels, 10);
-    head += ")\">";
+    // The style's values again, for programs that ignore style classes and paint the groups
+    // black in a default face and size otherwise; where the classes apply, they win with the
+    // same values.
+    head += ")\" fill=\"#E60012\" font-family=\"";
+    head += faces;
+    head += "\" font-size=\"12px\">";
     return head;
 }
 

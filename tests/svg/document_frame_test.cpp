@@ -9,6 +9,9 @@ const Text Style =
     "<style type=\"text/css\"> .st0{fill:#E60012;}"
     " .st1{font-family:'OCR-B 10 BT','Korvane OCR-B';}"
     " .st2{font-size:12px;}</style>";
+// The same, as presentation attributes the groups inherit where classes are ignored.
+const Text Inherited =
+    " fill=\"#E60012\" font-family=\"'OCR-B 10 BT','Korvane OCR-B'\" font-size=\"12px\">";
 
 // The root's size in points is the viewBox in CSS pixels (4/3 to the point), and the group
 // scales units to those pixels; 11 modules of 0.94 left of the first bar at 10.2, 7 right of
@@ -55,7 +58,7 @@ TEST(DocumentFrame, HeadCarriesTheSizeOfItsRowsAndQuietZones)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(documentHead(c.extent, c.magnification),
-                  c.root + Style + "<g transform=\"scale(" + c.scale + ")\">");
+                  c.root + Style + "<g transform=\"scale(" + c.scale + ")\"" + Inherited);
     }
     EXPECT_EQ(DocumentTail, "</g></svg>");
 }
