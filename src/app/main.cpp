@@ -3,6 +3,7 @@
 #include <cfenv>
 #include <csignal>
 
+#include "app/digit_face.h"
 #include "app/main_window.h"
 
 int main(int argc, char* argv[])
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     // A save into a pipe whose reader has gone fails with its reason instead of ending the
     // program.
     std::signal(SIGPIPE, SIG_IGN);
+    kt::loadDigitFace();
 
     kt::MainWindow window;
     window.show();
