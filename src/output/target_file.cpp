@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,11 +49,12 @@ bool isSpecialFile(const QString& path)
 // reason (a read-only file system, a folder without the right to write) says more.
 QString openFailure(const QString& path, const QString& qtReason)
 {
+    // Checked with the rights that the writes have.
     const QByteArray file = QFile::encodeName(path);
-    if (::access(file.constData(), W_OK) != 0 && errno != ENOENT)
+    if (::faccessat(AT_FDCWD, file.constData(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
         return systemReason(errno);
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    if (::access(folder.constData(), W_OK) != 0)
+    if (::faccessat(AT_FDCWD, folder.constData(), W_OK, AT_EACCESS) != 0)
         return systemReason(errno);
     return qtReason;
 }
