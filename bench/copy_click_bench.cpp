@@ -10,7 +10,6 @@
 
 #include "app/main_window.h"
 #include "app/qt_toolkit.h"
-#include "svg/svg_state.h"
 
 namespace kt {
 namespace {
@@ -38,7 +37,7 @@ void copyClick(benchmark::State& state)
         copy->click();
         QApplication::processEvents();
     }
-    state.counters["document MB"] = static_cast<double>(SvgDocument.size()) / 1e6;
+    state.counters["document MB"] = static_cast<double>(window.svgState().svgDocument.size()) / 1e6;
     state.SetItemsProcessed(state.iterations() * codes);
 }
 BENCHMARK(copyClick)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);

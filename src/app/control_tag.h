@@ -2,7 +2,7 @@
 // Marks a window's widgets with the Control they stand for, so that the toolkit finds the
 // controls of any open window, SeparatorWindow's included, by the same name.
 
-#include "app/toolkit.h"
+#include "toolkit/toolkit.h"
 
 class QWidget;
 

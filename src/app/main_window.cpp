@@ -15,6 +15,7 @@
 
 #include "app/app_icon.h"
 #include "app/code_list_edit.h"
+#include "app/control_font.h"
 #include "app/control_tag.h"
 #include "app/edit_box_style.h"
 #include "app/preview_canvas.h"
@@ -38,15 +39,6 @@ namespace {
 
 enum class Kind { GroupBox, Label, LineEdit, CodeList, Button, CheckBox, Canvas };
 
-// Default: the platform's face at the given height. Gui: the platform's user-interface font.
-enum class Face { Default, Gui, Hei };
-
-struct FontSpec {
-    Face face;
-    int pixels = 0;  // character height
-    bool bold = false;
-};
-
 struct ControlRow {
     Control control;
     Kind kind;
@@ -60,16 +52,6 @@ struct ControlRow {
 constexpr auto OnWindow = std::nullopt;
 constexpr bool Bold = true;
 constexpr bool Checked = true;
-
-constexpr FontSpec defaultFace(int pixels, bool bold = false)
-{
-    return {Face::Default, pixels, bold};
-}
-constexpr FontSpec hei(int pixels, bool bold = false)
-{
-    return {Face::Hei, pixels, bold};
-}
-constexpr FontSpec GuiFont{Face::Gui};
 
 // In creation order, which is also the Tab order.
 std::span<const ControlRow> controlRows()
@@ -106,21 +88,6 @@ std::span<const ControlRow> controlRows()
 }
 
 constexpr Control spinBoxes[] = {Control::StartEdit, Control::EndEdit, Control::StepEdit};
-
-// Every attribute is set, so that no control inherits the bold title font of its group box.
-QFont fontFor(const FontSpec& wanted)
-{
-    QFont font = QApplication::font();
-    font.setFamilies(wanted.face == Face::Hei ? QStringList{QStringLiteral("黑体")}
-                                              : font.families());
-    if (wanted.face == Face::Gui)
-        font.setPointSizeF(font.pointSizeF());
-    else
-        font.setPixelSize(wanted.pixels);
-    font.setWeight(wanted.bold ? QFont::Bold : QFont::Normal);
-    font.setItalic(false);
-    return font;
-}
 
 QWidget* createControl(const ControlRow& row, QWidget* parent)
 {
@@ -217,8 +184,8 @@ void MainWindow::bindEvents()
     onClick(Control::NewSequenceButton, [&ui] { generateSequence(ui, true); });
     onClick(Control::AddSequenceButton, [&ui] { generateSequence(ui, false); });
     onClick(Control::SeparatorButton, [&ui] { openSeparatorWindow(ui); });
-    onClick(Control::CopyButton, [&ui] { buildSvgDocument(ui); });
-    onClick(Control::SaveButton, [&ui] { saveSvgFile(ui); });
+    onClick(Control::CopyButton, [this, &ui] { buildSvgDocument(ui, svgState_); });
+    onClick(Control::SaveButton, [this, &ui] { saveSvgFile(ui, svgState_); });
     CodeListEdit& codeList = codeListEdit();
     codeList.keyPressed = [&ui](int virtualKey) { return acceptCodeListKey(ui, virtualKey); };
     codeList.keyReleased = [&ui] { drawPreview(ui); };

@@ -7,8 +7,8 @@
 #include <map>
 #include <memory>
 
-#include "app/toolkit.h"
-
+#include "svg/svg_state.h"
+#include "toolkit/toolkit.h"
 
 namespace kt {
 
@@ -31,6 +31,8 @@ public:
     CodeListEdit& codeListEdit() const;
     QWidget* previewCanvas() const;
     QtToolkit& toolkit() { return *toolkit_; }
+    // The last document of the copy and save commands; its memory goes with the window.
+    const SvgState& svgState() const { return svgState_; }
 
 private:
     void addControls();
@@ -39,6 +41,7 @@ private:
 
     std::map<Control, QWidget*> controls_;
     std::unique_ptr<QtToolkit> toolkit_;
+    SvgState svgState_;
 };
 
 }  // namespace kt

@@ -10,7 +10,7 @@
 
 #include "app/control_tag.h"
 #include "app/main_window.h"
-#include "app/system_text.h"
+#include "codepage/system_text.h"
 
 namespace kt {
 

@@ -6,7 +6,7 @@
 
 #include <QPointer>
 
-#include "app/toolkit.h"
+#include "toolkit/toolkit.h"
 
 class QWidget;
 

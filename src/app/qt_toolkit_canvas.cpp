@@ -7,7 +7,7 @@
 
 #include "app/preview_canvas.h"
 #include "app/qt_toolkit.h"
-#include "app/system_text.h"
+#include "codepage/system_text.h"
 
 namespace kt {
 

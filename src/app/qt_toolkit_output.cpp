@@ -11,7 +11,7 @@
 #include <cstring>
 
 #include "app/main_window.h"
-#include "app/system_text.h"
+#include "codepage/system_text.h"
 #include "svg/large_pages.h"
 
 namespace kt {

@@ -1,6 +1,5 @@
 #include "app/separator_window.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -8,6 +7,7 @@
 #include <QShortcut>
 
 #include "app/app_icon.h"
+#include "app/control_font.h"
 #include "app/control_tag.h"
 #include "app/edit_box_style.h"
 #include "app/typing_filter.h"
@@ -18,19 +18,10 @@ namespace kt {
 
 namespace {
 
-// The platform's face at a character height in pixels.
-QFont defaultFace(int pixels)
-{
-    QFont font = QApplication::font();
-    font.setPixelSize(pixels);
-    font.setWeight(QFont::Normal);
-    return font;
-}
-
 void place(QWidget& widget, Control control, const QRect& rect, int fontPixels)
 {
     tagControl(widget, control);
-    widget.setFont(defaultFace(fontPixels));
+    widget.setFont(fontFor(defaultFace(fontPixels)));
     widget.setGeometry(rect);
 }
 

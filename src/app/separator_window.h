@@ -5,7 +5,7 @@
 #include <QDialog>
 
 #include "app/main_window.h"
-#include "app/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace kt {
 

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "app/system_text.h"
+#include "codepage/system_text.h"
 
 namespace kt {
 

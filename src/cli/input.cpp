@@ -5,10 +5,21 @@
 #include <cerrno>
 #include <cstring>
 
+#include "cli/command_line.h"
+
 namespace kt::cli {
 
-Input::Input(const QString& name)
+void addListArgument(QCommandLineParser& parser)
 {
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QStringLiteral("The code list, UTF-8, one code a line; standard input when absent or -."),
+        QStringLiteral("[FILE]"));
+}
+
+Input::Input(const QString& command, const QCommandLineParser& parser)
+{
+    const QString name = parser.positionalArguments().value(0);
     if (name.isEmpty() || name == u"-") {
         file_ = stdin;
         return;
@@ -16,8 +27,8 @@ Input::Input(const QString& name)
     file_ = std::fopen(QFile::encodeName(name).constData(), "rb");
     owned_ = file_ != nullptr;
     if (!file_)
-        error_ = QStringLiteral("cannot read '%1': %2")
-                     .arg(name, QString::fromLocal8Bit(std::strerror(errno)));
+        printError(command, QStringLiteral("cannot read '%1': %2")
+                                .arg(name, QString::fromLocal8Bit(std::strerror(errno))));
 }
 
 Input::~Input()

@@ -1,27 +1,32 @@
 #pragma once
-// The input named on a command line: a file, or standard input when the name is empty or "-".
+// The code list that a subcommand reads: the file its command line names, or standard input
+// when the name is absent or "-".
 
+#include <QCommandLineParser>
 #include <QString>
 
 #include <cstdio>
 
 namespace kt::cli {
 
+// Declares the FILE argument.
+void addListArgument(QCommandLineParser& parser);
+
 class Input {
 public:
-    explicit Input(const QString& name);
+    // Opens the list that the parsed command line names; when it cannot be opened, says why
+    // on standard error under the command's name.
+    Input(const QString& command, const QCommandLineParser& parser);
     ~Input();
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
 
-    // Nothing when the file cannot be opened; errorString() says why.
+    // Nothing when the file could not be opened.
     std::FILE* file() const { return file_; }
-    QString errorString() const { return error_; }
 
 private:
     std::FILE* file_ = nullptr;
     bool owned_ = false;
-    QString error_;
 };
 
 }  // namespace kt::cli

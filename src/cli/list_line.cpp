@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "app/system_text.h"
 #include "cli/output.h"
+#include "codepage/system_text.h"
 
 namespace kt::cli {
 

@@ -2,11 +2,11 @@
 
 #include <QCommandLineParser>
 
-#include "app/system_text.h"
 #include "cli/cli.h"
 #include "cli/command_line.h"
 #include "cli/list_line.h"
 #include "cli/output.h"
+#include "codepage/system_text.h"
 #include "commands/sequence.h"
 #include "commands/verify.h"
 

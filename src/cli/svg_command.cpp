@@ -33,10 +33,7 @@ int runSvg(const QStringList& arguments)
         "digit is computed afresh. A line shorter than 12 characters ends the program with\n"
         "exit status 1 (with -o, no file is written). Unlike the window, there is no limit\n"
         "on the number of codes: the document is written as the list is read."));
-    parser.addPositionalArgument(
-        QStringLiteral("FILE"),
-        QStringLiteral("The code list, UTF-8, one code a line; standard input when absent or -."),
-        QStringLiteral("[FILE]"));
+    addListArgument(parser);
     const QCommandLineOption stacked(QStringLiteral("stacked"),
                                      QStringLiteral("Place every code at one spot, stacked."));
     const QCommandLineOption output(
@@ -48,11 +45,9 @@ int runSvg(const QStringList& arguments)
     if (const std::optional<int> status = parseSubcommand(parser, arguments, 1))
         return *status;
 
-    const Input input(parser.positionalArguments().value(0));
-    if (!input.file()) {
-        printError(Name, input.errorString());
+    const Input input(Name, parser);
+    if (!input.file())
         return Failure;
-    }
     Output out = parser.isSet(output) ? Output(parser.value(output)) : Output();
     if (!out.isOpen()) {
         printError(Name, QStringLiteral("cannot write '%1': %2")

@@ -25,21 +25,16 @@ int runVerify(const QStringList& arguments)
         "Writes the code list with every non-empty line rewritten as its first 12\n"
         "characters and the check digit computed afresh, spaces removed; empty lines stay.\n"
         "A line shorter than 12 characters: nothing is written, exit status 1."));
-    parser.addPositionalArgument(
-        QStringLiteral("FILE"),
-        QStringLiteral("The code list, UTF-8, one code a line; standard input when absent or -."),
-        QStringLiteral("[FILE]"));
+    addListArgument(parser);
     const QCommandLineOption crlf(QStringLiteral("crlf"),
                                   QStringLiteral("End lines with CR LF instead of LF."));
     parser.addOption(crlf);
     if (const std::optional<int> status = parseSubcommand(parser, arguments, 1))
         return *status;
 
-    const Input input(parser.positionalArguments().value(0));
-    if (!input.file()) {
-        printError(Name, input.errorString());
+    const Input input(Name, parser);
+    if (!input.file())
         return Failure;
-    }
     // The whole list, as the window's list box holds it.
     Text list;
     LineReader reader(input.file());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace kt {
 

@@ -179,12 +179,23 @@ void generateSequence(Toolkit& ui, bool replaceList)
         return;
     }
 
+    // With verify, the new list is verified before it is set, so that it is set once.
+    std::optional<VerifyResult> verified;
+    if (verify) {
+        verified = verifyText(replaceList ? block.lines
+                                          : ui.editText(Control::CodeListEdit) + LineBreak
+                                                + block.lines);
+        if (verified->shortLine == 0) {
+            ui.setEditText(Control::CodeListEdit, verified->text);
+            return;
+        }
+    }
     if (replaceList)
         ui.setEditText(Control::CodeListEdit, block.lines);
     else
         ui.appendEditText(Control::CodeListEdit, LineBreak + block.lines);
-    if (verify)
-        verifyCodeList(ui);
+    if (verified)
+        showShortLineMessage(ui);  // as the verify button would, after the lines are set
 }
 
 }  // namespace kt

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
-#include "app/toolkit.h"
 #include "core/text.h"
+#include "toolkit/toolkit.h"
 
 namespace kt {
 

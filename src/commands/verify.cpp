@@ -36,11 +36,16 @@ VerifyResult verifyText(std::string_view list)
     return verified;
 }
 
+void showShortLineMessage(Toolkit& ui)
+{
+    ui.showMessage(ShortLineMessage, ConfirmTitle, MessageIcon::None, MessageOwner::None);
+}
+
 void verifyCodeList(Toolkit& ui)
 {
     const VerifyResult verified = verifyText(ui.editText(Control::CodeListEdit));
     if (verified.shortLine != 0) {
-        ui.showMessage(ShortLineMessage, ConfirmTitle, MessageIcon::None, MessageOwner::None);
+        showShortLineMessage(ui);
         return;
     }
     ui.setEditText(Control::CodeListEdit, verified.text);

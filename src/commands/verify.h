@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "app/toolkit.h"
 #include "core/text.h"
+#include "toolkit/toolkit.h"
 
 namespace kt {
 
@@ -16,6 +16,9 @@ struct VerifyResult {
 // Every non-empty line of a list (CR LF between lines) rewritten as its 12-byte body and a
 // freshly computed check digit, after all spaces are removed.
 VerifyResult verifyText(std::string_view list);
+
+// The box that says a line is shorter than 12 bytes.
+void showShortLineMessage(Toolkit& ui);
 
 // Rewrites CodeListEdit by verifyText. A line shorter than 12 bytes leaves the list
 // untouched and says so.

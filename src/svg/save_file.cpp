@@ -5,7 +5,6 @@
 #include "commands/verify.h"
 #include "svg/svg_document.h"
 #include "svg/svg_messages.h"
-#include "svg/svg_state.h"
 
 namespace kt {
 
@@ -31,11 +30,11 @@ int nextRandom()
 
 }  // namespace
 
-void saveSvgFile(Toolkit& ui)
+void saveSvgFile(Toolkit& ui, SvgState& state)
 {
     verifyCodeList(ui);
     reseedRandom(ui.tickCount());
-    const SvgOutcome outcome = copySvgDocument(ui);
+    const SvgOutcome outcome = copySvgDocument(ui, state);
     const Text proposedName =
         joinTexts({ProposedNameStart, integerToText(nextRandom() % 100001)});
 
@@ -45,7 +44,7 @@ void saveSvgFile(Toolkit& ui)
     const std::optional<std::string> path = ui.askSaveFileName(proposedName);
     if (!path || path->empty())
         return;
-    if (const std::optional<Text> failure = ui.writeFile(*path, SvgDocument))
+    if (const std::optional<Text> failure = ui.writeFile(*path, state.svgDocument))
         ui.showMessage(joinTexts({CannotSaveMessage, *failure}), ErrorTitle, MessageIcon::Error,
                        MessageOwner::MainWindow);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "commands/messages.h"
+#include "commands/verify.h"
 #include "svg/barcode_group.h"
 #include "svg/large_pages.h"
 #include "svg/svg_messages.h"
@@ -58,23 +59,23 @@ SvgBuild buildSvgText(std::string_view listText, bool stacked, int maxCodes)
     return build;
 }
 
-SvgOutcome copySvgDocument(Toolkit& ui)
+SvgOutcome copySvgDocument(Toolkit& ui, SvgState& state)
 {
-    EmptyListFlag = false;
-    releaseSvgDocument();  // the old document need not outlive the start of the new one
+    state.emptyListFlag = false;
+    releaseSvgDocument(state);  // the old document need not outlive the start of the new one
     SvgBuild build = buildSvgText(ui.editText(Control::CodeListEdit),
                                   ui.isChecked(Control::StackedOutputCheck));
-    SvgDocument = std::move(build.document);
+    state.svgDocument = std::move(build.document);
 
     switch (build.outcome) {
     case SvgOutcome::Complete:
-        ui.setClipboardText(SvgDocument);
+        ui.setClipboardText(state.svgDocument);
         break;
     case SvgOutcome::EmptyList:
-        EmptyListFlag = true;
+        state.emptyListFlag = true;
         break;
     case SvgOutcome::ShortLine:
-        ui.showMessage(ShortLineMessage, ConfirmTitle, MessageIcon::None, MessageOwner::None);
+        showShortLineMessage(ui);
         break;
     case SvgOutcome::TooManyCodes:
         ui.showMessage(joinTexts({TooManyCodesStart, integerToText(MaxDocumentCodes),
@@ -85,9 +86,9 @@ SvgOutcome copySvgDocument(Toolkit& ui)
     return build.outcome;
 }
 
-void buildSvgDocument(Toolkit& ui)
+void buildSvgDocument(Toolkit& ui, SvgState& state)
 {
-    copySvgDocument(ui);
+    copySvgDocument(ui, state);
 }
 
 }  // namespace kt

@@ -1,11 +1,13 @@
 #pragma once
-// The copy command: the whole code list as one SVG document, kept in SvgDocument and put on
-// the clipboard. The document building itself needs no window, so other writers reuse it.
+// The copy command: the whole code list as one SVG document, kept in the SvgState of the
+// window and put on the clipboard. Building the document needs no window, so other writers
+// reuse it.
 
 #include <string_view>
 
-#include "app/toolkit.h"
 #include "core/text.h"
+#include "svg/svg_state.h"
+#include "toolkit/toolkit.h"
 
 namespace kt {
 
@@ -38,9 +40,9 @@ SvgBuild buildSvgText(std::string_view listText, bool stacked,
                       int maxCodes = MaxDocumentCodes);
 
 // The copy command, telling its caller how it ended.
-SvgOutcome copySvgDocument(Toolkit& ui);
+SvgOutcome copySvgDocument(Toolkit& ui, SvgState& state);
 
 // Bound to CopyButton.
-void buildSvgDocument(Toolkit& ui);
+void buildSvgDocument(Toolkit& ui, SvgState& state);
 
 }  // namespace kt

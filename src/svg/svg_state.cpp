@@ -2,12 +2,9 @@
 
 namespace kt {
 
-Text SvgDocument;
-bool EmptyListFlag = false;
-
-void releaseSvgDocument()
+void releaseSvgDocument(SvgState& state)
 {
-    Text().swap(SvgDocument);
+    Text().swap(state.svgDocument);
 }
 
 }  // namespace kt

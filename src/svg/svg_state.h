@@ -1,15 +1,17 @@
 #pragma once
 // What outlives one copy command: the last document built, and whether its list was empty.
-// The save command reads both.
+// The window owns one and hands it to the copy and save commands; the save command reads it.
 
 #include "core/text.h"
 
 namespace kt {
 
-extern Text SvgDocument;
-extern bool EmptyListFlag;
+struct SvgState {
+    Text svgDocument;
+    bool emptyListFlag = false;
+};
 
-// The exit routine: gives the document's memory back once the window has gone.
-void releaseSvgDocument();
+// Gives the document's memory back, as the window does on exit.
+void releaseSvgDocument(SvgState& state);
 
 }  // namespace kt

@@ -13,7 +13,6 @@
 
 #include "main_window_fixture.h"
 #include "modal_closer.h"
-#include "svg/svg_state.h"
 
 namespace kt {
 namespace {
@@ -84,8 +83,8 @@ TEST_F(MainWindowTest, CopyButtonPutsTheDocumentOnTheClipboard)
 {
     codeList().setPlainText("6901234567892\n\n6901234567897");
     click(Control::CopyButton);
-    EXPECT_EQ(QByteArray::fromStdString(SvgDocument).count("<g>"), 2);
-    EXPECT_EQ(clipboardBytes("text/plain"), QByteArray::fromStdString(SvgDocument));
+    EXPECT_EQ(QByteArray::fromStdString(window.svgState().svgDocument).count("<g>"), 2);
+    EXPECT_EQ(clipboardBytes("text/plain"), QByteArray::fromStdString(window.svgState().svgDocument));
 
     click(Control::StackedOutputCheck);
     click(Control::CopyButton);
@@ -124,7 +123,7 @@ TEST_F(MainWindowTest, SaveButtonWritesTheClipboardBytesWhereTheUserChooses)
     EXPECT_TRUE(asksBeforeOverwriting);
     EXPECT_EQ(listText(), "6901234567892\n4006381333931\n");
     EXPECT_EQ(fileBytes(chosen), clipboardBytes("text/plain"));
-    EXPECT_EQ(fileBytes(chosen), QByteArray::fromStdString(SvgDocument));
+    EXPECT_EQ(fileBytes(chosen), QByteArray::fromStdString(window.svgState().svgDocument));
 }
 
 TEST_F(MainWindowTest, SaveFailureIsShownOnTheWindow)

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/system_text.h"
+#include "codepage/system_text.h"
 #include "commands/sequence.h"
 #include "commands/verify.h"
 #include "fake_toolkit.h"
@@ -26,7 +26,8 @@ inline std::string windowCopy(const std::string& utf8, bool stacked)
     FakeToolkit ui;
     ui.texts[Control::CodeListEdit] = windowList(utf8);
     ui.checks[Control::StackedOutputCheck] = stacked;
-    copySvgDocument(ui);
+    SvgState state;
+    copySvgDocument(ui, state);
     return ui.clipboard.empty() ? std::string() : systemTextToUtf8(ui.clipboard[0]).toStdString();
 }
 

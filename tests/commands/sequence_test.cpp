@@ -147,47 +147,49 @@ struct ShortcutCase {
     const char* end;
     const char* step;
     bool zeroPad;
-    // Times the list is set with both check boxes ticked: once when it is verified as it is
-    // built, or when verifying refuses it; twice when it is set and then verified.
-    int sets;
 };
 
 // GBK: 条 CC F5; ideographic space A1 A1.
 const ShortcutCase shortcutCases[] = {
-    /* 0*/ {"690123", "1", "3", "1", true, 1},
-    /* 1*/ {"690123", "-3", "-1", "1", true, 1},
-    /* 2*/ {"#A~", "-99", "99", "7", true, 1},
-    /* 3*/ {"1", "2147483000", "2147483647", "13", true, 1},
-    /* 4*/ {"690123", "1", "5", "-1", true, 1},
-    /* 5*/ {"6901 23", "1", "3", "1", true, 1},
-    /* 6*/ {"690123\xA1\xA1", "1", "3", "1", true, 1},
-    /* 7*/ {"\xCC\xF5" "0123", "1", "3", "1", true, 2},
-    /* 8*/ {"69012\xCC", "1", "3", "1", true, 2},
-    /* 9*/ {"6901\r\n23", "1", "3", "1", true, 1},
-    /*10*/ {"\t690123", "1", "3", "1", true, 2},
-    /*11*/ {"69012345678", "0", "9", "1", false, 2},
-    /*12*/ {"690123", "1", "3", "1", false, 1},
+    /* 0*/ {"690123", "1", "3", "1", true},
+    /* 1*/ {"690123", "-3", "-1", "1", true},
+    /* 2*/ {"#A~", "-99", "99", "7", true},
+    /* 3*/ {"1", "2147483000", "2147483647", "13", true},
+    /* 4*/ {"690123", "1", "5", "-1", true},
+    /* 5*/ {"6901 23", "1", "3", "1", true},
+    /* 6*/ {"690123\xA1\xA1", "1", "3", "1", true},
+    /* 7*/ {"\xCC\xF5" "0123", "1", "3", "1", true},
+    /* 8*/ {"69012\xCC", "1", "3", "1", true},
+    /* 9*/ {"6901\r\n23", "1", "3", "1", true},
+    /*10*/ {"\t690123", "1", "3", "1", true},
+    /*11*/ {"69012345678", "0", "9", "1", false},
+    /*12*/ {"690123", "1", "3", "1", false},
 };
 
 // Verifying while the lines are built must leave what building, setting and then verifying
-// leaves, message included.
+// leaves, message included, with the list set once.
 TEST(GenerateSequence, VerifiesAsIfTheListWereSetFirst)
 {
-    for (std::size_t row = 0; row < std::size(shortcutCases); ++row) {
-        const ShortcutCase& c = shortcutCases[row];
-        SCOPED_TRACE(testing::Message() << "row " << row);
-        FakeToolkit direct = sequenceFields(c.prefix, c.start, c.end, c.step, c.zeroPad, true,
-                                            Old);
-        FakeToolkit stepwise = sequenceFields(c.prefix, c.start, c.end, c.step, c.zeroPad,
-                                              false, Old);
+    for (const bool replaceList : {true, false}) {
+        for (std::size_t row = 0; row < std::size(shortcutCases); ++row) {
+            const ShortcutCase& c = shortcutCases[row];
+            SCOPED_TRACE(testing::Message() << "row " << row << (replaceList ? " new" : " add"));
+            FakeToolkit direct = sequenceFields(c.prefix, c.start, c.end, c.step, c.zeroPad,
+                                                true, Old);
+            FakeToolkit stepwise = sequenceFields(c.prefix, c.start, c.end, c.step, c.zeroPad,
+                                                  false, Old);
 
-        generateSequence(direct, true);
-        generateSequence(stepwise, true);
-        verifyCodeList(stepwise);
+            generateSequence(direct, replaceList);
+            generateSequence(stepwise, replaceList);
+            verifyCodeList(stepwise);
 
-        EXPECT_EQ(direct.texts[Control::CodeListEdit], stepwise.texts[Control::CodeListEdit]);
-        EXPECT_EQ(direct.messages, stepwise.messages);
-        EXPECT_EQ(std::count(direct.log.begin(), direct.log.end(), "setEditText"), c.sets);
+            EXPECT_EQ(direct.texts[Control::CodeListEdit],
+                      stepwise.texts[Control::CodeListEdit]);
+            EXPECT_EQ(direct.messages, stepwise.messages);
+            EXPECT_EQ(std::count(direct.log.begin(), direct.log.end(), "setEditText")
+                          + std::count(direct.log.begin(), direct.log.end(), "appendEditText"),
+                      1);
+        }
     }
 }
 

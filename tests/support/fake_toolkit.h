@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace kt {
 

@@ -57,7 +57,8 @@ TEST(SvgDecode, EveryCodeScansAsItsBodyAndComputedCheckDigit)
         "\r\n"
         "950110153000\r\n"   // no 13th digit
         "5901234123457\r\n";
-    buildSvgDocument(ui);
+    SvgState state;
+    buildSvgDocument(ui, state);
     ASSERT_EQ(ui.clipboard.size(), 1u);
 
     const fs::path folder = scratchFolder();
@@ -86,7 +87,8 @@ TEST(SvgDecode, BodiesOfAnyBytesStillGiveADocumentTheRendererAccepts)
     FakeToolkit ui;
     // Markup, a control byte and a double-byte character cut after the 12th byte.
     ui.texts[Control::CodeListEdit] = "<a&b>\x01\"'1\xCC\xF5\xD0\xCE\r\n";
-    buildSvgDocument(ui);
+    SvgState state;
+    buildSvgDocument(ui, state);
     ASSERT_EQ(ui.clipboard.size(), 1u);
 
     const fs::path folder = scratchFolder();

@@ -6,7 +6,6 @@
 
 #include "fake_toolkit.h"
 #include "fixture_group.h"
-#include "svg/svg_state.h"
 
 namespace kt {
 namespace {
@@ -30,7 +29,8 @@ TEST(SaveFile, WritesTheClipboardDocumentUnderAFreshRandomName)
         ui.saveDialogAnswer = "/home/user/file" + std::to_string(click) + ".svg";
         ui.clipboard.clear();
 
-        saveSvgFile(ui);
+        SvgState state;
+        saveSvgFile(ui, state);
 
         ASSERT_EQ(ui.clipboard, std::vector<Text>{document});
         EXPECT_EQ(ui.files[*ui.saveDialogAnswer], document);
@@ -73,7 +73,8 @@ TEST(SaveFile, WritesNothingWhenThereIsNothingToWriteOrTheUserCancels)
         ui.texts[Control::CodeListEdit] = c.list;
         ui.saveDialogAnswer = c.answer;
 
-        saveSvgFile(ui);
+        SvgState state;
+        saveSvgFile(ui, state);
 
         EXPECT_EQ(ui.saveDialogNames.size(), c.dialog ? 1u : 0u);
         EXPECT_EQ(ui.clipboard.size(), c.copied ? 1u : 0u);
@@ -91,7 +92,8 @@ TEST(SaveFile, FailedWriteIsReported)
     ui.saveDialogAnswer = "/read-only/a.svg";
     ui.writeFailure = Text("Permission denied");
 
-    saveSvgFile(ui);
+    SvgState state;
+    saveSvgFile(ui, state);
 
     // "文件无法保存：", "错误！"
     const RecordedMessage expected = {

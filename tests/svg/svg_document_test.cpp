@@ -4,7 +4,6 @@
 
 #include "fake_toolkit.h"
 #include "fixture_group.h"
-#include "svg/svg_state.h"
 
 namespace kt {
 namespace {
@@ -50,13 +49,12 @@ TEST(SvgDocument, CopyCommandOutcomes)
         FakeToolkit ui;
         ui.texts[Control::CodeListEdit] = c.list;
         ui.checks[Control::StackedOutputCheck] = c.stacked;
-        SvgDocument = "an older document";
-        EmptyListFlag = !c.emptyList;
+        SvgState state{"an older document", !c.emptyList};
 
-        buildSvgDocument(ui);
+        buildSvgDocument(ui, state);
 
-        EXPECT_EQ(SvgDocument, c.document);
-        EXPECT_EQ(EmptyListFlag, c.emptyList);
+        EXPECT_EQ(state.svgDocument, c.document);
+        EXPECT_EQ(state.emptyListFlag, c.emptyList);
         if (c.copied)
             EXPECT_EQ(ui.clipboard, std::vector<Text>{c.document});
         else
@@ -84,8 +82,9 @@ TEST(SvgDocument, ListOverTheLimitIsRefusedBeforeAnythingIsBuilt)
     for (int i = 0; i <= MaxDocumentCodes; ++i)
         list += "6901234567892\r\n";
     ui.texts[Control::CodeListEdit] = list;
+    SvgState state;
 
-    buildSvgDocument(ui);
+    buildSvgDocument(ui, state);
 
     // "条码过多：一个文档最多200000个条码", "错误！"
     const RecordedMessage tooMany = {
@@ -95,8 +94,8 @@ TEST(SvgDocument, ListOverTheLimitIsRefusedBeforeAnythingIsBuilt)
         "\xB4\xED\xCE\xF3\xA3\xA1", MessageIcon::Error, MessageOwner::MainWindow};
     EXPECT_EQ(ui.messages, std::vector<RecordedMessage>{tooMany});
     EXPECT_TRUE(ui.clipboard.empty());
-    EXPECT_EQ(SvgDocument, Head);
-    EXPECT_FALSE(EmptyListFlag);
+    EXPECT_EQ(state.svgDocument, Head);
+    EXPECT_FALSE(state.emptyListFlag);
 }
 
 }  // namespace

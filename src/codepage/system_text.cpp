@@ -1,4 +1,4 @@
-#include "app/system_text.h"
+#include "codepage/system_text.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
