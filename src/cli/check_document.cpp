@@ -59,28 +59,37 @@ QString failureText(MeasureFailure failure)
 
 QString number(double value, int decimals = 1) { return QString::number(value, 'f', decimals); }
 
-// The written digits of texts, left to right; texts written over one another count once.
+// The written digits of texts, left to right. Where texts are written over one another, the
+// first in the document stands for them all.
 struct Written {
     std::string digits;
-    int overlaps = 0;
+    int layers = 1;  // texts at one place, at most
 };
 
 Written readWritten(std::vector<const PlacedText*> texts)
 {
-    std::sort(texts.begin(), texts.end(),
-              [](const PlacedText* a, const PlacedText* b) { return a->at.x < b->at.x; });
+    std::stable_sort(texts.begin(), texts.end(), [](const PlacedText* a, const PlacedText* b) {
+        return a->at.x < b->at.x;
+    });
     Written written;
     const PlacedText* last = nullptr;
+    int layers = 1;
     for (const PlacedText* text : texts) {
         if (last && std::abs(text->at.x - last->at.x) < last->module / 4
             && std::abs(text->at.y - last->at.y) < last->module / 4) {
-            ++written.overlaps;
+            written.layers = std::max(written.layers, ++layers);
             continue;
         }
         written.digits += text->content.toStdString();
         last = text;
+        layers = 1;
     }
     return written;
+}
+
+QString overlapText(int layers)
+{
+    return QStringLiteral("%1 codes drawn over one another here").arg(layers);
 }
 
 void judge(CodeCheck& check, const BarMeasures& bars, const Page& page)
@@ -213,8 +222,8 @@ DocumentCheck checkDocument(const Scene& scene, const Page& page,
         }
         const Written written = readWritten(under);
         check.written = written.digits;
-        if (written.overlaps > 0)
-            check.failures << QStringLiteral("codes drawn over one another here");
+        if (written.layers > 1)
+            check.failures << overlapText(written.layers);
         if (check.written != check.code)
             check.failures << (check.written.empty()
                                    ? QStringLiteral("no digits written under it")
@@ -233,8 +242,8 @@ DocumentCheck checkDocument(const Scene& scene, const Page& page,
         if (text.digits && !text.taken)
             orphans.push_back(&text);
     }
-    std::sort(orphans.begin(), orphans.end(), [](const PlacedText* a, const PlacedText* b) {
-        return a->at.y != b->at.y ? a->at.y < b->at.y : a->at.x < b->at.x;
+    std::stable_sort(orphans.begin(), orphans.end(), [](const PlacedText* a, const PlacedText* b) {
+        return a->at.y < b->at.y;
     });
     for (std::size_t i = 0; i < orphans.size();) {
         std::vector<const PlacedText*> line{orphans[i]};
@@ -250,8 +259,8 @@ DocumentCheck checkDocument(const Scene& scene, const Page& page,
         check.xMm = first.at.x / page.pixelsPerMm;
         check.yMm = first.at.y / page.pixelsPerMm;
         check.failures << QStringLiteral("no barcode can be read above these digits");
-        if (written.overlaps > 0)
-            check.failures << QStringLiteral("codes drawn over one another here");
+        if (written.layers > 1)
+            check.failures << overlapText(written.layers);
         result.codes.push_back(std::move(check));
     }
     return result;
