@@ -11,7 +11,7 @@ namespace kt::cli {
 namespace {
 
 // A short run says nothing; a long one is told often enough to look alive.
-constexpr auto QuietStart = std::chrono::milliseconds(700);
+constexpr auto QuietStart = std::chrono::milliseconds(300);
 constexpr auto Interval = std::chrono::milliseconds(200);
 
 void write(const QByteArray& bytes)
