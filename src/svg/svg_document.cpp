@@ -6,6 +6,7 @@
 #include "commands/messages.h"
 #include "commands/verify.h"
 #include "svg/barcode_group.h"
+#include "svg/document_frame.h"
 #include "svg/large_pages.h"
 #include "svg/svg_messages.h"
 #include "svg/svg_state.h"
@@ -23,21 +24,24 @@ constexpr std::size_t GroupReserve = 3300;
 SvgBuild buildSvgText(std::string_view listText, bool stacked, int maxCodes)
 {
     SvgBuild build;
-    build.document = SvgHead;
     const std::vector<Text> lines = splitText(removeSpaces(listText), "\r\n");
+    const auto isCode = [](const Text& line) { return !line.empty(); };
+    const auto lastCode = std::find_if(lines.rbegin(), lines.rend(), isCode);
+    const int lastRow = static_cast<int>(lines.rend() - lastCode);
+    build.document = documentHead({stacked, lastRow});
     if (lines.empty()) {
         build.outcome = SvgOutcome::EmptyList;
         return build;
     }
-    const auto codes = std::count_if(lines.begin(), lines.end(),
-                                     [](const Text& line) { return !line.empty(); });
+    const auto codes = std::count_if(lines.begin(), lines.end(), isCode);
     if (codes > maxCodes) {
         build.outcome = SvgOutcome::TooManyCodes;
         return build;
     }
 
-    build.document.reserve(SvgHead.size() + static_cast<std::size_t>(codes) * GroupReserve
-                           + SvgTail.size());
+    const std::size_t head = build.document.size();
+    build.document.reserve(head + static_cast<std::size_t>(codes) * GroupReserve
+                           + DocumentTail.size());
     preferLargePages(build.document.data(), build.document.capacity());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const Text& line = lines[i];
@@ -55,7 +59,7 @@ SvgBuild buildSvgText(std::string_view listText, bool stacked, int maxCodes)
         else
             appendBarcodeGroup(build.document, body, 0, lineNumber);
     }
-    build.document += SvgTail;
+    build.document += DocumentTail;
     return build;
 }
 
