@@ -43,7 +43,7 @@ int runCheck(const QStringList& arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Renders an SVG document with librsvg at print size, reads every barcode on it\n"
-        "with zxing-cpp and measures each on the render: the code read and the digits\n"
+        "with zbar and measures each on the render: the code read and the digits\n"
         "written under it, the module (X) and the size against the nominal 0.330 mm, the\n"
         "bars' height, the light margins (quiet zones, at least 11 and 7 modules) and the\n"
         "bars' mean width against nominal. Exit status 0 when every code passes, 1 when\n"

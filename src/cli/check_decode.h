@@ -1,5 +1,5 @@
 #pragma once
-// Every EAN-13 code that zxing-cpp reads in a band of the render, and where.
+// Every EAN-13 code that zbar reads in a band of the render, and where.
 
 #include <string>
 #include <vector>

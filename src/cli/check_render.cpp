@@ -126,9 +126,9 @@ bool renderBand(const QByteArray& source, const Page& page, int top, int height,
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         for (int x = 0; x < page.width; ++x) {
             const std::uint32_t p = row[x];
-            // Luma (BT.601) of the colour.
+            // Luma (BT.601) of the colour, in weights of 256ths that the compiler vectorises.
             *grey++ = static_cast<std::uint8_t>(
-                (299 * ((p >> 16) & 0xFF) + 587 * ((p >> 8) & 0xFF) + 114 * (p & 0xFF)) / 1000);
+                (77 * ((p >> 16) & 0xFF) + 150 * ((p >> 8) & 0xFF) + 29 * (p & 0xFF)) >> 8);
         }
     }
     cairo_surface_destroy(surface);

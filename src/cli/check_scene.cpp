@@ -38,7 +38,6 @@ std::optional<Scene> readScene(QString source)
     scene.source = std::move(source);
     QXmlStreamReader xml(scene.source);
     std::vector<Frame> frames;
-    qsizetype tokenStart = 0;
     int openText = -1;         // index of the text element being read
     bool textPlaced = false;   // its first tspan may still give its position
     bool rootSeen = false;
@@ -52,14 +51,14 @@ std::optional<Scene> readScene(QString source)
                     return std::nullopt;
                 rootSeen = true;
                 frames.push_back(Frame{});
-                tokenStart = tokenEnd;
                 continue;
             }
             const QXmlStreamAttributes attributes = xml.attributes();
             Frame frame;
             frame.transform = frames.back().transform * ownTransform(attributes);
             frame.isGroup = name == u"g";
-            frame.begin = tokenStart;
+            // The reader takes the "<" of a tag with the text before it.
+            frame.begin = scene.source.lastIndexOf(u'<', tokenEnd - 1);
             for (auto it = frames.rbegin(); it != frames.rend() && it != frames.rend() - 1; ++it) {
                 if (frame.isGroup)
                     it->holdsGroup = true;
@@ -102,7 +101,6 @@ std::optional<Scene> readScene(QString source)
                 scene.groups.push_back({frame.begin, tokenEnd, frame.box});
             frames.back().box = frames.back().box.united(frame.box);
         }
-        tokenStart = tokenEnd;
     }
     if (xml.hasError() || !rootSeen)
         return std::nullopt;

@@ -85,21 +85,21 @@ TEST(CheckCommand, DoctoredDocumentsFailForTheirOwnReason)
     const struct {
         const char* name;
         std::string document;
-        const char* code;     // the code that fails, as the check names it
-        const char* failure;  // the start of its reason
-        std::size_t codes;    // entries in the report
+        std::vector<std::string> failing;  // the codes that fail, as the check names them
+        const char* failure;               // the start of their reason
     } cases[] = {
         // The sixth bar of the first code: no reader makes anything of what is left.
-        {"a bar removed", withoutRect(good, 5), "6901234567892",
-         "no barcode can be read above these digits", 3},
+        {"a bar removed", withoutRect(good, 5), {"6901234567892"},
+         "no barcode can be read above these digits"},
         {"a digit text changed", replaceNth(good, ">1 </text>", ">7 </text>", 0),
-         "6901234567892", "the digits under it read 6907234567892", 3},
-        {"the size shrunk to 70 %", resized(good, 0.7), "6901234567892",
-         "size 70.4 % is outside 80 % to 200 %", 3},
+         {"6901234567892"}, "the digits under it read 6907234567892"},
+        {"the size shrunk to 70 %", resized(good, 0.7),
+         {"6901234567892", "4006381333931", "5901234123457"},
+         "size 70.4 % is outside 80 % to 200 %"},
         // 6.6 modules left of the first bar of the second code, over its upper bars.
         {"a rectangle in the left quiet zone",
          replaceNth(good, "<g><rect", "<g><rect class=\"st0\" x=\"4\" y=\"90\" width=\"1.5\" height=\"20\"/><rect", 1),
-         "4006381333931", "left quiet zone 4.", 3},
+         {"4006381333931"}, "left quiet zone 5.0 modules, at least 11 needed: something is drawn"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,19 +109,18 @@ TEST(CheckCommand, DoctoredDocumentsFailForTheirOwnReason)
         EXPECT_EQ(run.status, 1) << run.err;
         EXPECT_FALSE(run.report.value(QStringLiteral("pass")).toBool(true));
         const std::vector<QJsonObject> codes = codesOf(run);
-        EXPECT_EQ(codes.size(), c.codes);
-        int failing = 0;
+        EXPECT_EQ(codes.size(), 3u);
+        std::vector<std::string> failing;
         for (const QJsonObject& code : codes) {
             const QStringList failures = failuresOf(code);
             if (failures.isEmpty())
                 continue;
-            ++failing;
-            EXPECT_EQ(code.value(QStringLiteral("code")).toString().toStdString(), c.code);
+            failing.push_back(code.value(QStringLiteral("code")).toString().toStdString());
+            EXPECT_EQ(failures.size(), 1);
             EXPECT_TRUE(failures.first().startsWith(QString::fromUtf8(c.failure)))
                 << failures.join(u';').toStdString();
         }
-        // Shrinking fails every code; each other fault fails the code it was done to.
-        EXPECT_EQ(failing, std::string_view(c.name).starts_with("the size") ? 3 : 1);
+        EXPECT_EQ(failing, c.failing);
     }
 }
 

@@ -16,11 +16,15 @@ TEST(SvgPrint, MagnificationAndReductionMeasureRightOnARender)
     CliRunner cli;
     const std::string plainGroups = groupsOf(svgDocument(cli, TwoCodes));
     ASSERT_FALSE(plainGroups.empty());
+    // 100 % is the module of 0.94 pt, 0.3316 mm: 100.5 % of GS1's 0.330 mm. So 200 % lies
+    // just past GS1's largest size, and the check says so.
     const struct {
         double magnification;
         double reductionMm;
+        int status;
     } cases[] = {
-        {80, 0}, {100, 0}, {137.5, 0}, {200, 0}, {100, 0.03}, {80, 0.1}, {200, 0.3},
+        {80, 0, 0},     {100, 0, 0},    {137.5, 0, 0}, {199, 0, 0},
+        {200, 0.3, 1}, {100, 0.03, 0}, {80, 0.1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.magnification << " %, " << c.reductionMm << " mm");
@@ -32,7 +36,7 @@ TEST(SvgPrint, MagnificationAndReductionMeasureRightOnARender)
         // Only a reduction touches the groups.
         EXPECT_EQ(groupsOf(document) == plainGroups, c.reductionMm == 0);
         const CheckRun run = checkDocument(cli, document, {"--dpi", "1200"});
-        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.status, c.status) << run.err;
         const std::vector<QJsonObject> codes = codesOf(run);
         ASSERT_EQ(codes.size(), 2u);
         const double module = 0.94 * 25.4 / 72 * c.magnification / 100;
@@ -160,7 +164,8 @@ TEST(SvgPrint, ProgressGoesToATerminalAlone)
         ASSERT_EQ(cli.shell(std::string(c.command) + " 2> redirected.txt"), 0);
         EXPECT_EQ(readFile(cli.folder() / "redirected.txt"), "");
         // script gives the program a terminal and copies what it shows into a file.
-        ASSERT_EQ(cli.shell("script -qec '" + std::string(c.command) + "' /dev/null > shown.txt"),
+        ASSERT_EQ(cli.shell("KT_CLI=\"$KT_CLI\" script -qec '" + std::string(c.command)
+                            + "' /dev/null > shown.txt"),
                   0);
         const std::string shown = readFile(cli.folder() / "shown.txt");
         EXPECT_NE(shown.find(c.progress), std::string::npos) << shown;
