@@ -180,23 +180,38 @@ TEST(CheckCommand, WhatIsNotSvgEndsWithStatus2)
 }
 
 // Inkscape's File > Open and Save As plain SVG rewrites every element; the check reads what
-// it wrote as it reads ours.
+// it wrote as it reads ours, at the size ours had.
 TEST(CheckCommand, ReadsADocumentAfterAnInkscapeRoundTrip)
 {
     if (std::system("command -v inkscape >/dev/null") != 0)
         GTEST_SKIP() << "Inkscape is not installed (scripts/interop-check installs it)";
     CliRunner cli;
-    writeFile(cli.folder() / "ours.svg", svgDocument(cli, ThreeCodes));
-    ASSERT_EQ(cli.shell("HOME=\"$PWD\" inkscape --export-plain-svg --export-filename=theirs.svg "
-                        "ours.svg >/dev/null 2>&1"),
-              0);
-    const CheckRun run = checkDocument(cli, readFile(cli.folder() / "theirs.svg"));
-    EXPECT_EQ(run.status, 0) << run.err;
-    const std::vector<QJsonObject> codes = codesOf(run);
-    ASSERT_EQ(codes.size(), 3u);
-    for (const QJsonObject& code : codes) {
-        EXPECT_EQ(code.value(QStringLiteral("written")), code.value(QStringLiteral("code")));
-        EXPECT_NEAR(code.value(QStringLiteral("module_mm")).toDouble(), 0.3316, 0.3316 * 0.015);
+    const struct {
+        std::vector<std::string> arguments;
+        double moduleMm;
+        double gainMm;
+    } cases[] = {
+        {{}, 0.3316, 0},
+        {{"--magnification", "150", "--bar-reduction", "0.05", "--quiet-zone-mark"}, 0.4974, -0.05},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.moduleMm);
+        writeFile(cli.folder() / "ours.svg", svgDocument(cli, ThreeCodes, c.arguments));
+        ASSERT_EQ(cli.shell("HOME=\"$PWD\" inkscape --export-plain-svg "
+                            "--export-filename=theirs.svg ours.svg >/dev/null 2>&1"),
+                  0);
+        const std::string theirs = readFile(cli.folder() / "theirs.svg");
+        ASSERT_NE(theirs, readFile(cli.folder() / "ours.svg"));
+        const CheckRun run = checkDocument(cli, theirs);
+        EXPECT_EQ(run.status, 0) << run.err;
+        const std::vector<QJsonObject> codes = codesOf(run);
+        ASSERT_EQ(codes.size(), 3u);
+        for (const QJsonObject& code : codes) {
+            EXPECT_EQ(code.value(QStringLiteral("written")), code.value(QStringLiteral("code")));
+            EXPECT_NEAR(code.value(QStringLiteral("module_mm")).toDouble(), c.moduleMm,
+                        c.moduleMm * 0.01);
+            EXPECT_NEAR(code.value(QStringLiteral("bar_gain_mm")).toDouble(), c.gainMm, 0.008);
+        }
     }
 }
 
