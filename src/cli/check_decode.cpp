@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <utility>
 
 namespace kt::check {
 
@@ -48,18 +49,23 @@ std::vector<Sighting> readCodes(const GreyBand& band)
         return found;
     for (const zbar::zbar_symbol_t* symbol = zbar::zbar_image_first_symbol(image.get()); symbol;
          symbol = zbar::zbar_symbol_next(symbol)) {
-        Sighting seen{zbar::zbar_symbol_get_data(symbol), INT_MAX, INT_MIN, INT_MAX, INT_MIN};
-        // The ends of every scan line that read it.
-        for (unsigned i = 0; i < zbar::zbar_symbol_get_loc_size(symbol); ++i) {
-            const int x = zbar::zbar_symbol_get_loc_x(symbol, i);
-            const int y = zbar::zbar_symbol_get_loc_y(symbol, i);
-            seen.left = std::min(seen.left, x);
-            seen.right = std::max(seen.right, x);
-            seen.top = std::min(seen.top, y);
-            seen.bottom = std::max(seen.bottom, y);
+        // The ends of every scan line that read it. zbar reports codes of the same digits as
+        // one, so rows far apart are codes of their own.
+        std::vector<std::pair<int, int>> points;  // y, x
+        for (unsigned i = 0; i < zbar::zbar_symbol_get_loc_size(symbol); ++i)
+            points.emplace_back(zbar::zbar_symbol_get_loc_y(symbol, i),
+                                zbar::zbar_symbol_get_loc_x(symbol, i));
+        std::sort(points.begin(), points.end());
+        const std::string code = zbar::zbar_symbol_get_data(symbol);
+        for (std::size_t i = 0; i < points.size();) {
+            Sighting seen{code, INT_MAX, INT_MIN, points[i].first, points[i].first};
+            for (; i < points.size() && points[i].first - seen.bottom <= 2 * RowsApart + 2; ++i) {
+                seen.left = std::min(seen.left, points[i].second);
+                seen.right = std::max(seen.right, points[i].second);
+                seen.bottom = points[i].first;
+            }
+            found.push_back(seen);
         }
-        if (seen.left <= seen.right)
-            found.push_back(std::move(seen));
     }
     return found;
 }

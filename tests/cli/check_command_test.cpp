@@ -50,14 +50,16 @@ QStringList failuresOf(const QJsonObject& code)
 TEST(CheckCommand, PassesEveryCodeSvgWritesAndMeasuresItAtNominalSize)
 {
     CliRunner cli;
-    const std::string document = svgDocument(cli, ThreeCodes);
+    // The same code twice, in neighbouring rows: two codes, not one.
+    const std::string document = svgDocument(cli, ThreeCodes + "5901234123457\n");
     ASSERT_FALSE(document.empty());
     const CheckRun run = checkDocument(cli, document);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(run.report.value(QStringLiteral("pass")).toBool());
     const std::vector<QJsonObject> codes = codesOf(run);
-    ASSERT_EQ(codes.size(), 3u);
-    const char* const expected[] = {"6901234567892", "4006381333931", "5901234123457"};
+    ASSERT_EQ(codes.size(), 4u);
+    const char* const expected[] = {"6901234567892", "4006381333931", "5901234123457",
+                                    "5901234123457"};
     for (std::size_t i = 0; i < codes.size(); ++i) {
         const QJsonObject& code = codes[i];
         SCOPED_TRACE(expected[i]);
@@ -74,7 +76,7 @@ TEST(CheckCommand, PassesEveryCodeSvgWritesAndMeasuresItAtNominalSize)
     const CliRun table = cli.run({"check", "checked.svg"});
     EXPECT_EQ(table.status, 0);
     EXPECT_NE(table.out.find("6901234567892"), std::string::npos) << table.out;
-    EXPECT_NE(table.out.find("3 codes, 3 pass, 0 fail"), std::string::npos) << table.out;
+    EXPECT_NE(table.out.find("4 codes, 4 pass, 0 fail"), std::string::npos) << table.out;
 }
 
 TEST(CheckCommand, DoctoredDocumentsFailForTheirOwnReason)
