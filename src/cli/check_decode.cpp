@@ -24,6 +24,7 @@ struct ImageRelease {
 // Rows between two scan lines: an EAN-13 is 60 modules or more high, so it is crossed many
 // times, and scanning every row would cost the most of a check.
 constexpr int RowsApart = 16;
+constexpr int MinimumRows = 3;
 
 }  // namespace
 
@@ -59,12 +60,17 @@ std::vector<Sighting> readCodes(const GreyBand& band)
         const std::string code = zbar::zbar_symbol_get_data(symbol);
         for (std::size_t i = 0; i < points.size();) {
             Sighting seen{code, INT_MAX, INT_MIN, points[i].first, points[i].first};
+            int rows = 0;
             for (; i < points.size() && points[i].first - seen.bottom <= 2 * RowsApart + 2; ++i) {
                 seen.left = std::min(seen.left, points[i].second);
                 seen.right = std::max(seen.right, points[i].second);
+                rows += points[i].first != seen.bottom;
                 seen.bottom = points[i].first;
             }
-            found.push_back(seen);
+            // A half of a code read on a line or two is not a code: zbar joins halves of
+            // neighbouring codes to the code it read last.
+            if (rows >= MinimumRows)
+                found.push_back(seen);
         }
     }
     return found;

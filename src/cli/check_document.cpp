@@ -18,6 +18,7 @@ namespace {
 constexpr int BandRows = 4096;
 // A group taller than this is drawn in every band rather than placed in one.
 constexpr double TallestGroup = 8192;
+constexpr double LargestCodeMm = 60;  // bars and digits at 200 %
 constexpr double ModuleUnits = 0.94;  // of the groups' user space
 // Half a pixel of render, in modules, for the light margins measured against a minimum.
 constexpr double EdgeTolerancePixels = 0.5;
@@ -151,9 +152,10 @@ DocumentCheck checkDocument(const Scene& scene, const Page& page,
         texts.push_back(std::move(placed));
     }
 
-    // Bands overlap by the tallest group, so that every group lies whole in one of them.
+    // Bands overlap by the tallest group, so that every group lies whole in one of them, and
+    // at least by a code at twice its size, should the groups be other than this program's.
     std::vector<Box> groupBoxes;
-    double overlap = 64;
+    double overlap = LargestCodeMm * page.pixelsPerMm;
     for (const SceneGroup& group : scene.groups) {
         groupBoxes.push_back(page.toDevice.map(group.box));
         if (groupBoxes.back().height() <= TallestGroup)

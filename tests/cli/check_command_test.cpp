@@ -79,6 +79,29 @@ TEST(CheckCommand, PassesEveryCodeSvgWritesAndMeasuresItAtNominalSize)
     EXPECT_NE(table.out.find("4 codes, 4 pass, 0 fail"), std::string::npos) << table.out;
 }
 
+// Codes that are not each in a group of their own are drawn whole in every band of the
+// render; every code is found once, across the bands' seams too.
+TEST(CheckCommand, FindsEveryCodeOnceWhereCodesShareOneGroup)
+{
+    CliRunner cli;
+    ASSERT_EQ(cli.shell("\"$KT_CLI\" sequence --prefix 690 --start 1 --end 15 --verify > list.txt"),
+              0);
+    std::string document = svgDocument(cli, readFile(cli.folder() / "list.txt"));
+    for (const auto& [from, to] : {std::pair{"<g><rect", "<rect"}, {"</text></g>", "</text>"}}) {
+        for (std::size_t at = document.find(from); at != std::string::npos;
+             at = document.find(from, at + std::string(to).size()))
+            document.replace(at, std::string(from).size(), to);
+    }
+    const CheckRun run = checkDocument(cli, document);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::vector<QJsonObject> codes = codesOf(run);
+    ASSERT_EQ(codes.size(), 15u);
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        EXPECT_EQ(codes[i].value(QStringLiteral("written")).toString().left(12).toStdString(),
+                  "690" + std::string(9 - std::to_string(i + 1).size(), '0')
+                      + std::to_string(i + 1));
+}
+
 TEST(CheckCommand, DoctoredDocumentsFailForTheirOwnReason)
 {
     CliRunner cli;
