@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 
+#include "core/digit_face.h"
+
 namespace kt {
 
 namespace {
@@ -65,9 +67,11 @@ Text documentHead(DocumentExtent extent, double magnification)
     head += numberText(width * pixels, 6);
     head += ' ';
     head += numberText(height * pixels, 6);
-    head += "\"><style type=\"text/css\"> .st0{fill:#E60012;}"
-            " .st1{font-family:'OCR-B 10 BT';} .st2{font-size:12px;}</style>"
-            "<g transform=\"scale(";
+    head += "\"><style type=\"text/css\"> .st0{fill:#E60012;} .st1{font-family:'";
+    head += WantedDigitFace;
+    head += "','";
+    head += StandInDigitFace;
+    head += "';} .st2{font-size:12px;}</style><g transform=\"scale(";
     head += numberText(pixels, 10);
     head += ")\">";
     return head;

@@ -6,7 +6,8 @@ namespace kt {
 namespace {
 
 const Text Style =
-    "<style type=\"text/css\"> .st0{fill:#E60012;} .st1{font-family:'OCR-B 10 BT';}"
+    "<style type=\"text/css\"> .st0{fill:#E60012;}"
+    " .st1{font-family:'OCR-B 10 BT','Korvane OCR-B';}"
     " .st2{font-size:12px;}</style>";
 
 // The root's size in points is the viewBox in CSS pixels (4/3 to the point), and the group
