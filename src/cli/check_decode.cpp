@@ -34,12 +34,15 @@ std::vector<Sighting> readCodes(const GreyBand& band)
     // bar width reduction that would throw a reader of bar widths off.
     const std::unique_ptr<zbar::zbar_image_scanner_t, ScannerRelease> scanner(
         zbar::zbar_image_scanner_create());
-    zbar::zbar_image_scanner_set_config(scanner.get(), zbar::ZBAR_NONE, zbar::ZBAR_CFG_ENABLE, 0);
-    zbar::zbar_image_scanner_set_config(scanner.get(), zbar::ZBAR_EAN13, zbar::ZBAR_CFG_ENABLE, 1);
+    const auto set = [&](zbar::zbar_symbol_type_t symbology, zbar::zbar_config_t setting,
+                         int value) {
+        zbar::zbar_image_scanner_set_config(scanner.get(), symbology, setting, value);
+    };
+    set(zbar::ZBAR_NONE, zbar::ZBAR_CFG_ENABLE, 0);
+    set(zbar::ZBAR_EAN13, zbar::ZBAR_CFG_ENABLE, 1);
     // The page is upright: scan rows only.
-    zbar::zbar_image_scanner_set_config(scanner.get(), zbar::ZBAR_NONE, zbar::ZBAR_CFG_X_DENSITY, 0);
-    zbar::zbar_image_scanner_set_config(scanner.get(), zbar::ZBAR_NONE, zbar::ZBAR_CFG_Y_DENSITY,
-                                        RowsApart);
+    set(zbar::ZBAR_NONE, zbar::ZBAR_CFG_X_DENSITY, 0);
+    set(zbar::ZBAR_NONE, zbar::ZBAR_CFG_Y_DENSITY, RowsApart);
     const std::unique_ptr<zbar::zbar_image_t, ImageRelease> image(zbar::zbar_image_create());
     zbar::zbar_image_set_format(image.get(), zbar_fourcc('Y', '8', '0', '0'));
     zbar::zbar_image_set_size(image.get(), static_cast<unsigned>(band.width),

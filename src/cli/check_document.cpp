@@ -206,10 +206,12 @@ DocumentCheck checkDocument(const Scene& scene, const Page& page,
         CodeCheck check;
         check.code = one.seen.code;
         check.read = true;
-        const double module = one.bars ? one.bars->module : (one.seen.right - one.seen.left) / 95.0;
-        const Box bars = one.bars ? Box{one.bars->left, one.bars->top, one.bars->right, one.bars->bottom}
-                                  : Box{double(one.seen.left), double(one.seen.top),
-                                        double(one.seen.right), double(one.seen.bottom)};
+        const double module =
+            one.bars ? one.bars->module : (one.seen.right - one.seen.left) / 95.0;
+        const Box bars =
+            one.bars ? Box{one.bars->left, one.bars->top, one.bars->right, one.bars->bottom}
+                     : Box{double(one.seen.left), double(one.seen.top), double(one.seen.right),
+                           double(one.seen.bottom)};
         check.xMm = bars.left / page.pixelsPerMm;
         check.yMm = bars.top / page.pixelsPerMm;
         // The digits under the bars, and the leading one before them.

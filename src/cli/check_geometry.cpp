@@ -99,10 +99,12 @@ std::optional<Affine> parseTransform(QStringView text)
         const qsizetype close = open < 0 ? -1 : text.indexOf(u')', open);
         if (close < 0)
             return std::nullopt;
-        const std::optional<QList<double>> numbers = arguments(text.sliced(open + 1, close - open - 1));
+        const std::optional<QList<double>> numbers =
+            arguments(text.sliced(open + 1, close - open - 1));
         if (!numbers)
             return std::nullopt;
-        const std::optional<Affine> step = function(text.sliced(at, open - at).trimmed(), *numbers);
+        const std::optional<Affine> step =
+            function(text.sliced(at, open - at).trimmed(), *numbers);
         if (!step)
             return std::nullopt;
         result = result * *step;

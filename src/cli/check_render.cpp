@@ -123,7 +123,8 @@ bool renderBand(const QByteArray& source, const Page& page, int top, int height,
     const int stride = cairo_image_surface_get_stride(surface);
     std::uint8_t* grey = out.pixels.data();
     for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            data + static_cast<std::ptrdiff_t>(y) * stride);
         for (int x = 0; x < page.width; ++x) {
             const std::uint32_t p = row[x];
             // Luma (BT.601) of the colour, in weights of 256ths that the compiler vectorises.

@@ -22,7 +22,8 @@ QString signedFixed(const std::optional<double>& value, int decimals)
         return QStringLiteral("-");
     // No "-0.000": a gain that rounds to nothing has no sign.
     const double rounded = std::round(*value * std::pow(10, decimals)) / std::pow(10, decimals);
-    return (rounded > 0 ? QStringLiteral("+") : QString()) + QString::number(rounded == 0 ? 0 : rounded, 'f', decimals);
+    return (rounded > 0 ? QStringLiteral("+") : QString())
+           + QString::number(rounded == 0 ? 0 : rounded, 'f', decimals);
 }
 
 QJsonValue optional(const std::optional<double>& value, int decimals)
@@ -46,8 +47,9 @@ QString checkTable(const DocumentCheck& check)
     for (const CodeCheck& code : check.codes) {
         rows.push_back({QString::fromStdString(code.code),
                         QStringLiteral("%1, %2").arg(code.xMm, 0, 'f', 1).arg(code.yMm, 0, 'f', 1),
-                        code.written == code.code ? QStringLiteral("same")
-                                                  : QStringLiteral("differ"),
+                        !code.read                 ? QStringLiteral("-")
+                        : code.written == code.code ? QStringLiteral("same")
+                                                    : QStringLiteral("differ"),
                         fixed(code.moduleMm, 3), fixed(code.magnification, 1, QStringLiteral(" %")),
                         fixed(code.heightMm, 2),
                         code.quietLeft ? fixed(code.quietLeft, 1) + u'/' + fixed(code.quietRight, 1)
@@ -55,16 +57,16 @@ QString checkTable(const DocumentCheck& check)
                         signedFixed(code.barGainMm, 3),
                         code.passes() ? QStringLiteral("pass") : QStringLiteral("FAIL")});
     }
-    std::vector<qsizetype> widths(heads.size(), 0);
+    QList<qsizetype> widths(heads.size(), 0);
     for (const QStringList& row : rows) {
         for (qsizetype i = 0; i < row.size(); ++i)
-            widths[static_cast<std::size_t>(i)] = std::max(widths[static_cast<std::size_t>(i)], row[i].size());
+            widths[i] = std::max(widths[i], row[i].size());
     }
     QString table;
     for (const QStringList& row : rows) {
         QString line;
         for (qsizetype i = 0; i < row.size(); ++i)
-            line += row[i].leftJustified(widths[static_cast<std::size_t>(i)] + 2);
+            line += row[i].leftJustified(widths[i] + 2);
         table += line.trimmed() + u'\n';
     }
     int failed = 0;

@@ -67,18 +67,21 @@ std::optional<Scene> readScene(QString source)
                 if (!frame.isGroup && !isPlain(name))
                     it->holdsUnknown = true;
             }
-            const Point at{leadingNumber(attributes.value(QLatin1String("x"))),
-                           leadingNumber(attributes.value(QLatin1String("y")))};
+            const auto number = [&](const char* attribute) {
+                return leadingNumber(attributes.value(QLatin1String(attribute)));
+            };
+            const bool placed = attributes.hasAttribute(QLatin1String("x"))
+                                || attributes.hasAttribute(QLatin1String("y"));
+            const Point at{number("x"), number("y")};
             Box box;
             if (name == u"rect") {
-                box = frame.transform.map(Box{at.x, at.y, at.x + leadingNumber(attributes.value(QLatin1String("width"))),
-                                              at.y + leadingNumber(attributes.value(QLatin1String("height")))});
+                box = frame.transform.map(
+                    Box{at.x, at.y, at.x + number("width"), at.y + number("height")});
             } else if (name == u"text") {
                 openText = static_cast<int>(scene.texts.size());
-                textPlaced = attributes.hasAttribute(QLatin1String("x")) || attributes.hasAttribute(QLatin1String("y"));
+                textPlaced = placed;
                 scene.texts.push_back({frame.transform.map(at), frame.transform.scale(), {}});
-            } else if (name == u"tspan" && openText >= 0 && !textPlaced
-                       && (attributes.hasAttribute(QLatin1String("x")) || attributes.hasAttribute(QLatin1String("y")))) {
+            } else if (name == u"tspan" && openText >= 0 && !textPlaced && placed) {
                 scene.texts[static_cast<std::size_t>(openText)].anchor = frame.transform.map(at);
                 textPlaced = true;
             }

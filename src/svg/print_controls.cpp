@@ -37,9 +37,9 @@ GroupStyle groupStyle(const PrintControls& controls)
 
 Text printDescription(const PrintControls& controls)
 {
-    Text text = "<desc>Printed at " + fixed(controls.magnification, 1) + " % of nominal size, module "
-                + fixed(moduleMm(controls.magnification), 4) + " mm; bar width reduction "
-                + fixed(controls.barReductionMm, 3) + " mm";
+    Text text = "<desc>Printed at " + fixed(controls.magnification, 1)
+                + " % of nominal size, module " + fixed(moduleMm(controls.magnification), 4)
+                + " mm; bar width reduction " + fixed(controls.barReductionMm, 3) + " mm";
     if (controls.quietZoneMark)
         text += "; quiet zone mark";
     return text + "</desc>";

@@ -121,9 +121,12 @@ TEST(CheckCommand, DoctoredDocumentsFailForTheirOwnReason)
         {"the size shrunk to 70 %", resized(good, 0.7),
          {"6901234567892", "4006381333931", "5901234123457"},
          "size 70.4 % is outside 80 % to 200 %"},
-        // 6.6 modules left of the first bar of the second code, over its upper bars.
+        // 5 modules left of the first bar of the second code, beside its upper bars.
         {"a rectangle in the left quiet zone",
-         replaceNth(good, "<g><rect", "<g><rect class=\"st0\" x=\"4\" y=\"90\" width=\"1.5\" height=\"20\"/><rect", 1),
+         replaceNth(good, "<g><rect",
+                    "<g><rect class=\"st0\" x=\"4\" y=\"90\" width=\"1.5\" height=\"20\"/>"
+                    "<rect",
+                    1),
          {"4006381333931"}, "left quiet zone 5.0 modules, at least 11 needed: something is drawn"},
     };
     for (const auto& c : cases) {
