@@ -103,7 +103,7 @@ void judge(CodeCheck& check, const BarMeasures& bars, const Page& page)
     check.quietRight = bars.quietRight / module;
     check.barGainMm = bars.gain / page.pixelsPerMm;
 
-    // The least module of the press's range at rendering precision still passes.
+    // Judged as the table shows it, to a tenth of a percent.
     const double magnification = std::round(*check.magnification * 10) / 10;
     if (magnification < LeastMagnification || magnification > MostMagnification)
         check.failures << QStringLiteral("size %1 % is outside %2 % to %3 %")
