@@ -39,8 +39,7 @@ void checkDocument(benchmark::State& state)
         const std::optional<kt::check::Scene> scene = kt::check::readScene(source);
         QString error;
         const std::optional<kt::check::Page> page = kt::check::layOutPage(
-            kt::check::sourceWithout(*scene, std::vector<bool>(scene->groups.size(), true)), Dpi,
-            &error);
+            kt::check::sourceWith(*scene, {}), Dpi, &error);
         const kt::check::DocumentCheck result = kt::check::checkDocument(*scene, *page);
         int passed = 0;
         for (const kt::check::CodeCheck& code : result.codes)

@@ -79,7 +79,7 @@ int runCheck(const QStringList& arguments)
         return unreadable(file, QStringLiteral("not XML with an svg root element"));
     QString error;
     const std::optional<check::Page> page = check::layOutPage(
-        check::sourceWithout(*scene, std::vector<bool>(scene->groups.size(), true)), resolution,
+        check::sourceWith(*scene, {}), resolution,
         &error);
     if (!page)
         return unreadable(file, error);

@@ -151,32 +151,50 @@ DocumentCheck checkDocument(const Scene& scene, const Page& page,
         }
         texts.push_back(std::move(placed));
     }
+    // By baseline, and in the order of the source where baselines are equal.
+    std::stable_sort(texts.begin(), texts.end(),
+                     [](const PlacedText& a, const PlacedText& b) { return a.at.y < b.at.y; });
 
     // Bands overlap by the tallest group, so that every group lies whole in one of them, and
     // at least by a code at twice its size, should the groups be other than this program's.
     std::vector<Box> groupBoxes;
-    double overlap = LargestCodeMm * page.pixelsPerMm;
-    for (const SceneGroup& group : scene.groups) {
-        groupBoxes.push_back(page.toDevice.map(group.box));
-        if (groupBoxes.back().height() <= TallestGroup)
-            overlap = std::max(overlap, groupBoxes.back().height() + 32);
+    std::vector<std::size_t> byTop;   // groups a band may leave out, by their top
+    std::vector<std::size_t> giants;  // groups drawn in every band
+    double tallest = 0;
+    for (std::size_t i = 0; i < scene.groups.size(); ++i) {
+        groupBoxes.push_back(page.toDevice.map(scene.groups[i].box));
+        if (groupBoxes.back().height() > TallestGroup) {
+            giants.push_back(i);
+            continue;
+        }
+        byTop.push_back(i);
+        tallest = std::max(tallest, groupBoxes.back().height());
     }
-    const int margin = static_cast<int>(std::ceil(overlap));
+    std::sort(byTop.begin(), byTop.end(), [&](std::size_t a, std::size_t b) {
+        return groupBoxes[a].top < groupBoxes[b].top;
+    });
+    const int margin =
+        static_cast<int>(std::ceil(std::max(LargestCodeMm * page.pixelsPerMm, tallest + 32)));
     const int step = std::max(BandRows, 2 * margin);
     const int bands = (page.height + step - 1) / step;
 
     std::vector<Found> found;
     GreyBand band;
-    std::vector<bool> leaveOut(scene.groups.size());
+    std::vector<std::size_t> drawn;
     for (int b = 0; b < bands; ++b) {
         const int own = b * step;
         const int top = std::max(0, own - margin);
         const int bottom = std::min(page.height, own + step + margin);
-        for (std::size_t i = 0; i < groupBoxes.size(); ++i)
-            leaveOut[i] = groupBoxes[i].height() <= TallestGroup
-                          && (groupBoxes[i].bottom < top - 2 || groupBoxes[i].top > bottom + 2);
-        if (!renderBand(sourceWithout(scene, leaveOut), page, top, bottom - top, band,
-                        &result.error))
+        // The groups that reach into the band, in the order of the source.
+        drawn = giants;
+        auto from = std::lower_bound(byTop.begin(), byTop.end(), top - 2 - tallest,
+                                     [&](std::size_t i, double y) { return groupBoxes[i].top < y; });
+        for (; from != byTop.end() && groupBoxes[*from].top <= bottom + 2; ++from) {
+            if (groupBoxes[*from].bottom >= top - 2)
+                drawn.push_back(*from);
+        }
+        std::sort(drawn.begin(), drawn.end());
+        if (!renderBand(sourceWith(scene, drawn), page, top, bottom - top, band, &result.error))
             return result;
         for (Sighting seen : readCodes(band)) {
             const Text body = seen.code.substr(0, 12);
@@ -216,12 +234,13 @@ DocumentCheck checkDocument(const Scene& scene, const Page& page,
         check.yMm = bars.top / page.pixelsPerMm;
         // The digits under the bars, and the leading one before them.
         std::vector<const PlacedText*> under;
-        for (PlacedText& text : texts) {
-            if (text.digits && !text.taken && text.at.x >= bars.left - 12 * module
-                && text.at.x <= bars.right + 9 * module && text.at.y >= bars.top - module
-                && text.at.y <= bars.bottom + 16 * module) {
-                text.taken = true;
-                under.push_back(&text);
+        auto text = std::lower_bound(texts.begin(), texts.end(), bars.top - module,
+                                     [](const PlacedText& t, double y) { return t.at.y < y; });
+        for (; text != texts.end() && text->at.y <= bars.bottom + 16 * module; ++text) {
+            if (text->digits && !text->taken && text->at.x >= bars.left - 12 * module
+                && text->at.x <= bars.right + 9 * module) {
+                text->taken = true;
+                under.push_back(&*text);
             }
         }
         const Written written = readWritten(under);

@@ -109,21 +109,33 @@ std::optional<Scene> readScene(QString source)
     }
     if (xml.hasError() || !rootSeen)
         return std::nullopt;
+    qsizetype from = 0;
+    const auto keepOther = [&](qsizetype end) {
+        const QStringView between = QStringView(scene.source).sliced(from, end - from);
+        if (!between.trimmed().isEmpty())
+            scene.others.push_back({from, end});
+    };
+    for (const SceneGroup& group : scene.groups) {
+        keepOther(group.begin);
+        from = group.end;
+    }
+    keepOther(scene.source.size());
     return scene;
 }
 
-QByteArray sourceWithout(const Scene& scene, const std::vector<bool>& leaveOut)
+QByteArray sourceWith(const Scene& scene, const std::vector<std::size_t>& groups)
 {
+    const QStringView source(scene.source);
     QString kept;
-    kept.reserve(scene.source.size());
-    qsizetype from = 0;
-    for (std::size_t i = 0; i < scene.groups.size(); ++i) {
-        if (!leaveOut[i])
-            continue;
-        kept += QStringView(scene.source).sliced(from, scene.groups[i].begin - from);
-        from = scene.groups[i].end;
+    auto other = scene.others.begin();
+    for (const std::size_t index : groups) {
+        const SceneGroup& group = scene.groups[index];
+        for (; other != scene.others.end() && other->begin < group.begin; ++other)
+            kept += source.sliced(other->begin, other->end - other->begin);
+        kept += source.sliced(group.begin, group.end - group.begin);
     }
-    kept += QStringView(scene.source).sliced(from);
+    for (; other != scene.others.end(); ++other)
+        kept += source.sliced(other->begin, other->end - other->begin);
     return kept.toUtf8();
 }
 

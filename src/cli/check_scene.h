@@ -26,16 +26,24 @@ struct SceneGroup {
     Box box;              // in the user space of the root element
 };
 
+// A stretch of the source between groups that holds more than white space.
+struct SceneStretch {
+    qsizetype begin = 0;
+    qsizetype end = 0;
+};
+
 struct Scene {
     QString source;
     std::vector<SceneText> texts;
-    std::vector<SceneGroup> groups;
+    std::vector<SceneGroup> groups;     // in the order of the source
+    std::vector<SceneStretch> others;   // everything else that counts, in that order
 };
 
 // Nothing when the source is not well-formed XML whose root element is an svg element.
 std::optional<Scene> readScene(QString source);
 
-// The source without the groups for which leaveOut[i] is true.
-QByteArray sourceWithout(const Scene& scene, const std::vector<bool>& leaveOut);
+// The source with only the groups of these indices, given in ascending order; white space
+// between groups is left out as well. The cost grows with what is kept, not with the source.
+QByteArray sourceWith(const Scene& scene, const std::vector<std::size_t>& groups);
 
 }  // namespace kt::check
