@@ -16,7 +16,7 @@ expected=(
   share/icons/hicolor/48x48/apps/$app_id.png
   share/icons/hicolor/256x256/apps/$app_id.png
   share/fontconfig/conf.avail/61-korvane-tessaly-ocr-b.conf
-  share/fonts/opentype/korvane-tessaly/KorvaneOCR-B.otf
+  share/fonts/truetype/korvane-tessaly/KorvaneOCR-B.ttf
 )
 status=0
 for file in "${expected[@]}"; do
