@@ -42,12 +42,23 @@ std::vector<Sighting> readCodes(const GreyBand& band)
     set(zbar::ZBAR_EAN13, zbar::ZBAR_CFG_ENABLE, 1);
     // The page is upright: scan rows only.
     set(zbar::ZBAR_NONE, zbar::ZBAR_CFG_X_DENSITY, 0);
-    set(zbar::ZBAR_NONE, zbar::ZBAR_CFG_Y_DENSITY, RowsApart);
+    set(zbar::ZBAR_NONE, zbar::ZBAR_CFG_Y_DENSITY, 1);
+    // The rows scanned, one in RowsApart, as an image of their own.
+    const int rows = (band.height + RowsApart - 1) / RowsApart;
+    std::vector<std::uint8_t> lines(static_cast<std::size_t>(rows)
+                                    * static_cast<std::size_t>(band.width));
+    for (int r = 0; r < rows; ++r) {
+        const std::uint32_t* colour =
+            band.colours.data() + static_cast<std::size_t>(r) * RowsApart * band.width;
+        std::uint8_t* grey = lines.data() + static_cast<std::size_t>(r) * band.width;
+        for (int x = 0; x < band.width; ++x)
+            grey[x] = GreyBand::grey(colour[x]);
+    }
     const std::unique_ptr<zbar::zbar_image_t, ImageRelease> image(zbar::zbar_image_create());
     zbar::zbar_image_set_format(image.get(), zbar_fourcc('Y', '8', '0', '0'));
     zbar::zbar_image_set_size(image.get(), static_cast<unsigned>(band.width),
-                              static_cast<unsigned>(band.height));
-    zbar::zbar_image_set_data(image.get(), band.pixels.data(), band.pixels.size(), nullptr);
+                              static_cast<unsigned>(rows));
+    zbar::zbar_image_set_data(image.get(), lines.data(), lines.size(), nullptr);
     std::vector<Sighting> found;
     if (zbar::zbar_scan_image(scanner.get(), image.get()) <= 0)
         return found;
@@ -57,7 +68,7 @@ std::vector<Sighting> readCodes(const GreyBand& band)
         // one, so rows far apart are codes of their own.
         std::vector<std::pair<int, int>> points;  // y, x
         for (unsigned i = 0; i < zbar::zbar_symbol_get_loc_size(symbol); ++i)
-            points.emplace_back(zbar::zbar_symbol_get_loc_y(symbol, i),
+            points.emplace_back(zbar::zbar_symbol_get_loc_y(symbol, i) * RowsApart,
                                 zbar::zbar_symbol_get_loc_x(symbol, i));
         std::sort(points.begin(), points.end());
         const std::string code = zbar::zbar_symbol_get_data(symbol);

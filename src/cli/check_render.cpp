@@ -95,7 +95,15 @@ bool renderBand(const QByteArray& source, const Page& page, int top, int height,
     if (!handle)
         return false;
     rsvg_handle_set_dpi(handle.get(), CssPixelsPerInch);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, page.width, height);
+    out.width = page.width;
+    out.height = height;
+    out.top = top;
+    out.pageWidth = page.cssWidth * page.scale;
+    out.pageHeight = page.height;
+    out.colours.resize(static_cast<std::size_t>(page.width) * static_cast<std::size_t>(height));
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(out.colours.data()), CAIRO_FORMAT_RGB24, page.width,
+        height, page.width * static_cast<int>(sizeof(std::uint32_t)));
     cairo_t* cr = cairo_create(surface);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
@@ -113,25 +121,6 @@ bool renderBand(const QByteArray& source, const Page& page, int top, int height,
         return false;
     }
     cairo_surface_flush(surface);
-    out.width = page.width;
-    out.height = height;
-    out.top = top;
-    out.pageWidth = page.cssWidth * page.scale;
-    out.pageHeight = page.height;
-    out.pixels.resize(static_cast<std::size_t>(page.width) * static_cast<std::size_t>(height));
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    std::uint8_t* grey = out.pixels.data();
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(
-            data + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int x = 0; x < page.width; ++x) {
-            const std::uint32_t p = row[x];
-            // Luma (BT.601) of the colour, in weights of 256ths that the compiler vectorises.
-            *grey++ = static_cast<std::uint8_t>(
-                (77 * ((p >> 16) & 0xFF) + 150 * ((p >> 8) & 0xFF) + 29 * (p & 0xFF)) >> 8);
-        }
-    }
     cairo_surface_destroy(surface);
     return true;
 }

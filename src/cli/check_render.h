@@ -24,19 +24,29 @@ struct Page {
     Affine toDevice;       // from the root's user space to device pixels
 };
 
-// Grey levels, 0 black to 255 white, of the device rows [top, top + height).
+// The device rows [top, top + height) as drawn, one 0x00RRGGBB word a pixel; read as grey
+// levels, 0 black to 255 white. The words are kept and only the pixels read are made grey:
+// a reader scans a few rows in many, and a measure a few rows and columns.
 struct GreyBand {
     int width = 0;
     int height = 0;
     int top = 0;
     double pageWidth = 0;   // device pixels, before rounding up to whole ones
     int pageHeight = 0;
-    std::vector<std::uint8_t> pixels;
+    std::vector<std::uint32_t> colours;
 
     std::uint8_t at(int x, int y) const
     {
-        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width)
-                      + static_cast<std::size_t>(x)];
+        return grey(colours[static_cast<std::size_t>(y) * static_cast<std::size_t>(width)
+                            + static_cast<std::size_t>(x)]);
+    }
+
+    // Luma (BT.601) of a colour, in weights of 256ths.
+    static std::uint8_t grey(std::uint32_t colour)
+    {
+        return static_cast<std::uint8_t>((77 * ((colour >> 16) & 0xFF)
+                                          + 150 * ((colour >> 8) & 0xFF) + 29 * (colour & 0xFF))
+                                         >> 8);
     }
 };
 
@@ -44,7 +54,8 @@ struct GreyBand {
 // Nothing, with the renderer's message, when librsvg cannot read it.
 std::optional<Page> layOutPage(const QByteArray& source, double dpi, QString* error);
 
-// Draws source on white over the device rows [top, top + height) of page.
+// Draws source on white over the device rows [top, top + height) of page, into out's
+// memory, which is reused from band to band.
 bool renderBand(const QByteArray& source, const Page& page, int top, int height, GreyBand& out,
                 QString* error);
 
