@@ -187,8 +187,8 @@ DocumentCheck checkDocument(const Scene& scene, const Page& page,
         const int bottom = std::min(page.height, own + step + margin);
         // The groups that reach into the band, in the order of the source.
         drawn = giants;
-        auto from = std::lower_bound(byTop.begin(), byTop.end(), top - 2 - tallest,
-                                     [&](std::size_t i, double y) { return groupBoxes[i].top < y; });
+        const auto above = [&](std::size_t i, double y) { return groupBoxes[i].top < y; };
+        auto from = std::lower_bound(byTop.begin(), byTop.end(), top - 2 - tallest, above);
         for (; from != byTop.end() && groupBoxes[*from].top <= bottom + 2; ++from) {
             if (groupBoxes[*from].bottom >= top - 2)
                 drawn.push_back(*from);
