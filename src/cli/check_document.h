@@ -12,13 +12,12 @@
 
 #include "cli/check_render.h"
 #include "cli/check_scene.h"
+#include "svg/print_controls.h"
 
 namespace kt::check {
 
 inline constexpr double NominalModuleMm = 0.330;
 inline constexpr double NominalBarHeightMm = 22.85;  // of the data bars, at 100 %
-inline constexpr double LeastMagnification = 80;
-inline constexpr double MostMagnification = 200;
 inline constexpr double LeftQuietModules = 11;
 inline constexpr double RightQuietModules = 7;
 
