@@ -77,6 +77,9 @@ int runCheck(const QStringList& arguments)
     std::optional<check::Scene> scene = check::readScene(QString::fromUtf8(in.readAll()));
     if (!scene)
         return unreadable(file, QStringLiteral("not XML with an svg root element"));
+    if (!scene->inSvgNamespace)
+        return unreadable(file, QStringLiteral("its root is not in the SVG namespace, so "
+                                               "renderers draw nothing of it"));
     QString error;
     const std::optional<check::Page> page = check::layOutPage(
         check::sourceWith(*scene, {}), resolution,

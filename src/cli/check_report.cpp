@@ -43,6 +43,8 @@ QString checkTable(const DocumentCheck& check)
                             QStringLiteral("size"),      QStringLiteral("height mm"),
                             QStringLiteral("quiet L/R"), QStringLiteral("bar gain mm"),
                             QStringLiteral("result")};
+    if (check.codes.empty())
+        return QStringLiteral("no barcode found\n");
     std::vector<QStringList> rows{heads};
     for (const CodeCheck& code : check.codes) {
         rows.push_back({QString::fromStdString(code.code),
@@ -77,13 +79,10 @@ QString checkTable(const DocumentCheck& check)
         for (const QString& failure : code.failures)
             table += QStringLiteral("%1: %2\n").arg(QString::fromStdString(code.code), failure);
     }
-    if (check.codes.empty())
-        table += QStringLiteral("no barcode found\n");
-    else
-        table += QStringLiteral("%1 codes, %2 pass, %3 fail\n")
-                     .arg(check.codes.size())
-                     .arg(check.codes.size() - static_cast<std::size_t>(failed))
-                     .arg(failed);
+    table += QStringLiteral("%1 codes, %2 pass, %3 fail\n")
+                 .arg(check.codes.size())
+                 .arg(check.codes.size() - static_cast<std::size_t>(failed))
+                 .arg(failed);
     return table;
 }
 

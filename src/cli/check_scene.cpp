@@ -52,6 +52,7 @@ std::optional<Scene> readScene(QString source)
                 if (name != u"svg")
                     return std::nullopt;
                 rootSeen = true;
+                scene.inSvgNamespace = xml.namespaceUri() == u"http://www.w3.org/2000/svg";
                 frames.push_back(Frame{});
                 continue;
             }

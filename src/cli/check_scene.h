@@ -34,6 +34,7 @@ struct SceneStretch {
 
 struct Scene {
     QString source;
+    bool inSvgNamespace = false;  // renderers draw nothing of a root outside it
     std::vector<SceneText> texts;
     std::vector<SceneGroup> groups;     // in the order of the source
     std::vector<SceneStretch> others;   // everything else that counts, in that order

@@ -186,6 +186,8 @@ TEST(CheckCommand, WhatIsNotSvgEndsWithStatus2)
     writeFile(cli.folder() / "list.txt", ThreeCodes);
     writeFile(cli.folder() / "broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><g>");
     writeFile(cli.folder() / "page.html", "<html><body>6901234567892</body></html>");
+    // Without the SVG namespace, as documents were written before they had a size.
+    writeFile(cli.folder() / "bare.svg", "<svg><g><rect width=\"2\" height=\"9\"/></g></svg>");
     const struct {
         std::vector<std::string> arguments;
         const char* error;
@@ -193,6 +195,9 @@ TEST(CheckCommand, WhatIsNotSvgEndsWithStatus2)
         {{"check", "list.txt"}, "korvane-tessaly-cli check: 'list.txt' cannot be read as SVG"},
         {{"check", "broken.svg"}, "korvane-tessaly-cli check: 'broken.svg' cannot be read as SVG"},
         {{"check", "page.html"}, "korvane-tessaly-cli check: 'page.html' cannot be read as SVG"},
+        {{"check", "bare.svg"},
+         "korvane-tessaly-cli check: 'bare.svg' cannot be read as SVG: its root is not in the SVG "
+         "namespace"},
         {{"check", "absent.svg"}, "korvane-tessaly-cli check: 'absent.svg' cannot be read as SVG"},
         {{"check"}, "korvane-tessaly-cli check: FILE is missing"},
         {{"check", "list.txt", "--dpi", "72"},
