@@ -15,5 +15,6 @@ enum ExitStatus {
 int runVerify(const QStringList& arguments);
 int runSequence(const QStringList& arguments);
 int runSvg(const QStringList& arguments);
+int runCheck(const QStringList& arguments);
 
 }  // namespace kt::cli

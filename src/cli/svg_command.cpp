@@ -12,6 +12,8 @@
 #include "cli/line_reader.h"
 #include "cli/list_line.h"
 #include "cli/output.h"
+#include "cli/print_options.h"
+#include "cli/progress.h"
 #include "cli/rereadable_list.h"
 #include "svg/barcode_group.h"
 #include "svg/document_frame.h"
@@ -48,8 +50,14 @@ int runSvg(const QStringList& arguments)
         QStringLiteral("OUT"));
     parser.addOption(stacked);
     parser.addOption(output);
+    const PrintOptions printOptions = addPrintOptions(parser);
     if (const std::optional<int> status = parseSubcommand(parser, arguments, 1))
         return *status;
+    const auto print = readPrintOptions(parser, printOptions);
+    if (const QString* refusal = std::get_if<QString>(&print))
+        return usageError(Name, *refusal);
+    const PrintControls& controls = std::get<PrintControls>(print);
+    const GroupStyle style = groupStyle(controls);
 
     const Input input(Name, parser);
     if (!input.file())
@@ -78,11 +86,18 @@ int runSvg(const QStringList& arguments)
     // On any failure the buffer is dropped: a short list leaves no output at all, and a
     // longer one never gets its tail.
     static_assert(Output::RoomAtEnd >= BarcodeGroupRoom);
-    out.append(documentHead(extent));
+    const Text head = documentHead(extent, controls.magnification / 100);
+    if (anyPrintOption(parser, printOptions))
+        out.append(withFirstChild(head, printDescription(controls)));
+    else
+        out.append(head);
     LineReader reader(list, MaxLineKept);
     int lineNumber = 0;
     Text scratch;
+    Progress progress(Name);
     while (const std::optional<std::string_view> line = reader.next()) {
+        if (lineNumber % 65536 == 0 && progress.isShown())
+            progress.show(QStringLiteral("%1 lines").arg(lineNumber));
         if (lineNumber == INT_MAX) {
             printError(Name, QStringLiteral("more than %1 lines").arg(INT_MAX));
             return Failure;
@@ -106,9 +121,9 @@ int runSvg(const QStringList& arguments)
         }
         const std::string_view body = code.substr(0, BodyLength);
         if (isStacked)
-            out.advance(writeBarcodeGroup(out.room(), body));
+            out.advance(writeBarcodeGroup(out.room(), body, 0, std::nullopt, style));
         else
-            out.advance(writeBarcodeGroup(out.room(), body, 0, lineNumber));
+            out.advance(writeBarcodeGroup(out.room(), body, 0, lineNumber, style));
         if (!out.flushWhenFull()) {
             printError(Name, QStringLiteral("cannot write: %1").arg(out.errorString()));
             return Failure;

@@ -3,6 +3,9 @@
 #include <array>
 #include <cassert>
 #include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
 
 #include "core/check_digit.h"
 #include "core/module_pattern.h"
@@ -20,6 +23,9 @@ constexpr std::string_view LongBarHeight = "69.45";
 constexpr std::string_view ShortBarHeight = "64.77";
 constexpr int PatternLength = 96;
 constexpr int BodyLength = 12;
+// The '>' fills the light margin right of the bars, 7 modules wide, its right edge where the
+// margin ends: one digit's advance of the layout (13.096 to 19.644) before that edge.
+constexpr double MarkX = LeftEdge + (95 + 7) * ModuleWidth - 6.548;
 
 // Left edges of the thirteen digits as the layout was drawn; fixed texts, not computed.
 constexpr std::array<std::string_view, 13> DigitX = {
@@ -64,6 +70,9 @@ struct GroupPieces {
     Piece digitEnd{" </text>"};
     // What each byte of the body becomes inside its text element.
     std::array<Piece, 256> digit;
+    // The quiet zone mark: its head before the baseline, and what follows it.
+    Piece markHead;
+    Piece markEnd{")\" class=\"st0 st1 st2\" >&gt;</text>"};
 };
 
 // A digit's element holds one byte of the body. Markup bytes are escaped, and bytes that
@@ -86,15 +95,20 @@ Piece digitPiece(unsigned char byte)
     }
 }
 
-GroupPieces makeGroupPieces()
+// A nonzero reduction moves both edges of every bar in by half of it.
+GroupPieces makeGroupPieces(double barReduction = 0)
 {
     GroupPieces pieces;
     for (int k = 1; k <= PatternLength; ++k) {
-        const auto x = static_cast<float>((k - 1) * ModuleWidth + LeftEdge);
+        const double left = (k - 1) * ModuleWidth + LeftEdge;
+        const auto x = static_cast<float>(barReduction == 0 ? left : left + barReduction / 2);
         pieces.rectHead[k - 1] = Piece("<rect class=\"st0\" x=\"" + singleToText(x) + "\" y=\"");
     }
     for (int n = 1; n <= PatternLength; ++n) {
-        const Text width = "\" width=\"" + doubleToText(n * ModuleWidth) + "\" height=\"";
+        const double nominal = n * ModuleWidth;
+        const Text width = "\" width=\""
+                           + doubleToText(barReduction == 0 ? nominal : nominal - barReduction)
+                           + "\" height=\"";
         pieces.rectTail[n][0] = Piece(width + Text(ShortBarHeight) + "\"/>");
         pieces.rectTail[n][1] = Piece(width + Text(LongBarHeight) + "\"/>");
     }
@@ -102,6 +116,8 @@ GroupPieces makeGroupPieces()
         pieces.textHead[i] = Piece("<text transform=\"matrix(1 0 0 1 " + Text(DigitX[i]) + ' ');
     for (int byte = 0; byte < 256; ++byte)
         pieces.digit[byte] = digitPiece(static_cast<unsigned char>(byte));
+    pieces.markHead = Piece("<text transform=\"matrix(1 0 0 1 "
+                            + singleToText(static_cast<float>(MarkX)) + ' ');
     return pieces;
 }
 
@@ -111,9 +127,23 @@ const GroupPieces& groupPieces()
     return pieces;
 }
 
-// Two tags, at most one bar in two modules of three pieces each, thirteen digits of five;
-// the last piece's padding needs room as well.
-constexpr std::size_t MaxPieces = 2 + PatternLength / 2 * 3 + 13 * 5;
+// Pieces for each reduction asked for; a run asks for one.
+const GroupPieces& groupPieces(double barReduction)
+{
+    if (barReduction == 0)
+        return groupPieces();
+    static std::mutex lock;
+    static std::map<double, std::unique_ptr<const GroupPieces>> made;
+    const std::scoped_lock held(lock);
+    auto& pieces = made[barReduction];
+    if (!pieces)
+        pieces = std::make_unique<const GroupPieces>(makeGroupPieces(barReduction));
+    return *pieces;
+}
+
+// Two tags, at most one bar in two modules of three pieces each, thirteen digits of five,
+// the mark's three; the last piece's padding needs room as well.
+constexpr std::size_t MaxPieces = 2 + PatternLength / 2 * 3 + 13 * 5 + 3;
 static_assert(BarcodeGroupRoom >= (MaxPieces + 1) * Piece::Capacity);
 
 // Writes a group piece by piece into room for the largest one.
@@ -166,7 +196,13 @@ struct Bars {
 std::size_t writeBarcodeGroup(char* room, std::string_view body, int shift,
                               std::optional<int> row)
 {
-    const GroupPieces& pieces = groupPieces();
+    return writeBarcodeGroup(room, body, shift, row, GroupStyle{});
+}
+
+std::size_t writeBarcodeGroup(char* room, std::string_view body, int shift,
+                              std::optional<int> row, const GroupStyle& style)
+{
+    const GroupPieces& pieces = groupPieces(style.barReduction);
     body = body.substr(0, BodyLength);
     const int checkDigit = computeCheckDigit(body);
     const Text pattern = buildModulePattern(body, checkDigit);
@@ -196,6 +232,11 @@ std::size_t writeBarcodeGroup(char* room, std::string_view body, int shift,
         else if (i < static_cast<int>(body.size()))
             group.put(pieces.digit[static_cast<unsigned char>(body[i])]);
         group.put(pieces.digitEnd);
+    }
+    if (style.quietZoneMark) {
+        group.put(pieces.markHead);
+        group.put(baselineText);
+        group.put(pieces.markEnd);
     }
     group.put(groupEnd);
     return group.size();

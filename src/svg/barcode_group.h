@@ -19,12 +19,25 @@ void appendBarcodeGroup(Text& out, std::string_view body, int shift = 0,
                         std::optional<int> row = {});
 
 // The room that writeBarcodeGroup needs: a group takes some 3 KB, but it is written in
-// pieces padded to 64 bytes, of which a group has at most 211.
-inline constexpr std::size_t BarcodeGroupRoom = 212 * 64;
+// pieces padded to 64 bytes, of which a group has at most 215.
+inline constexpr std::size_t BarcodeGroupRoom = 216 * 64;
 
 // The same group written at room, which has BarcodeGroupRoom bytes; returns its size. For
 // writers of very long lists that keep their own output buffer.
 std::size_t writeBarcodeGroup(char* room, std::string_view body, int shift = 0,
                               std::optional<int> row = {});
+
+// What a group may carry for a press beyond the window's: narrower bars, and the '>' that
+// marks the light margin right of the bars. The default is the window's group.
+struct GroupStyle {
+    // In units of the group: every bar loses this much of its width, half on each side, so
+    // that bar centres and the symbol's width stay.
+    double barReduction = 0;
+    bool quietZoneMark = false;
+};
+
+// The group of body in that style.
+std::size_t writeBarcodeGroup(char* room, std::string_view body, int shift,
+                              std::optional<int> row, const GroupStyle& style);
 
 }  // namespace kt

@@ -20,6 +20,7 @@ TEST(CommandLine, HelpAndVersion)
         {{"svg", "--help"}, "Usage: korvane-tessaly-cli svg [options] [FILE]"},
         {{"verify", "-h"}, "Usage: korvane-tessaly-cli verify [options] [FILE]"},
         {{"sequence", "--help"}, "Usage: korvane-tessaly-cli sequence [options]"},
+        {{"check", "--help"}, "Usage: korvane-tessaly-cli check [options] FILE"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments[0]);

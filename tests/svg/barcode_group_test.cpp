@@ -81,6 +81,43 @@ TEST(BarcodeGroup, AnyBodyGivesThirtyBarsOfAllowedWidthsAndThirteenDigits)
     }
 }
 
+// A press's reduction moves both edges of every bar in by half of it; the mark is one more
+// element, and everything else stays as the window writes it.
+TEST(BarcodeGroup, AStyleNarrowsEveryBarAboutItsCentreAndAddsTheMark)
+{
+    const auto written = [](const GroupStyle& style) {
+        std::vector<char> room(BarcodeGroupRoom);
+        return Text(room.data(), writeBarcodeGroup(room.data(), "690123456789", 0, 2, style));
+    };
+    const auto numbers = [](const Text& group, const char* name) {
+        std::vector<double> values;
+        for (const std::string& value :
+             allMatches(group, std::regex(std::string(" ") + name + R"re(="([^"]*)")re")))
+            values.push_back(std::stod(value));
+        return values;
+    };
+    const Text plain = buildBarcodeGroup("690123456789", 0, 2);
+    EXPECT_EQ(written(GroupStyle{}), plain);
+    const std::vector<double> x = numbers(plain, "x");
+    const std::vector<double> width = numbers(plain, "width");
+    for (const double reduction : {0.05, 0.3, 0.46}) {
+        SCOPED_TRACE(reduction);
+        const Text narrow = written(GroupStyle{reduction, false});
+        const std::vector<double> narrowX = numbers(narrow, "x");
+        const std::vector<double> narrowWidth = numbers(narrow, "width");
+        ASSERT_EQ(narrowX.size(), 30u);
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            EXPECT_NEAR(narrowWidth[i], width[i] - reduction, 1e-9);
+            EXPECT_NEAR(narrowX[i] + narrowWidth[i] / 2, x[i] + width[i] / 2, 1e-5);
+        }
+        EXPECT_EQ(narrow.substr(narrow.find("<text")), plain.substr(plain.find("<text")));
+    }
+    const Text marked = written(GroupStyle{0, true});
+    EXPECT_EQ(marked, plain.substr(0, plain.size() - 4)
+                          + "<text transform=\"matrix(1 0 0 1 99.532 158.6427)\" "
+                            "class=\"st0 st1 st2\" >&gt;</text></g>");
+}
+
 TEST(BarcodeGroup, BodyBytesAreWrittenAsWellFormedText)
 {
     // One byte goes into each element, so either byte of a double-byte character (here the

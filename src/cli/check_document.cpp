@@ -1,0 +1,292 @@
+#include "cli/check_document.h"
+
+#include <algorithm>
+#include <cmath>
+#include <variant>
+
+#include "cli/check_decode.h"
+#include "cli/check_measure.h"
+#include "core/check_digit.h"
+#include "core/module_pattern.h"
+
+namespace kt::check {
+
+namespace {
+
+// Rows rendered at once: tall enough that a band holds several codes, small enough that
+// memory stays flat for any page.
+constexpr int BandRows = 4096;
+// A group taller than this is drawn in every band rather than placed in one.
+constexpr double TallestGroup = 8192;
+constexpr double LargestCodeMm = 60;  // bars and digits at 200 %
+constexpr double ModuleUnits = 0.94;  // of the groups' user space
+// Half a pixel of render, in modules, for the light margins measured against a minimum.
+constexpr double EdgeTolerancePixels = 0.5;
+
+struct Found {
+    Sighting seen;        // band pixels shifted to page rows
+    std::optional<BarMeasures> bars;
+    std::optional<MeasureFailure> failure;
+};
+
+struct PlacedText {
+    Point at;        // device pixels
+    double module;   // the groups' module at this text's scale, device pixels
+    QString content;
+    bool digits = false;
+    bool taken = false;
+};
+
+bool allDigits(const QString& text)
+{
+    return !text.isEmpty()
+           && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
+QString failureText(MeasureFailure failure)
+{
+    switch (failure) {
+    case MeasureFailure::LowContrast:
+        return QStringLiteral("bars too faint to measure");
+    case MeasureFailure::BarsMissing:
+        return QStringLiteral("bars cannot be told apart on the line it was read on");
+    case MeasureFailure::BarsMisplaced:
+        return QStringLiteral("bars not at the modules of the code: something overlaps them");
+    case MeasureFailure::CutOff:
+        break;
+    }
+    return QStringLiteral("bars run off the page");
+}
+
+QString number(double value, int decimals = 1) { return QString::number(value, 'f', decimals); }
+
+// The written digits of texts, left to right. Where texts are written over one another, the
+// first in the document stands for them all.
+struct Written {
+    std::string digits;
+    int layers = 1;  // texts at one place, at most
+};
+
+Written readWritten(std::vector<const PlacedText*> texts)
+{
+    std::stable_sort(texts.begin(), texts.end(), [](const PlacedText* a, const PlacedText* b) {
+        return a->at.x < b->at.x;
+    });
+    Written written;
+    const PlacedText* last = nullptr;
+    int layers = 1;
+    for (const PlacedText* text : texts) {
+        if (last && std::abs(text->at.x - last->at.x) < last->module / 4
+            && std::abs(text->at.y - last->at.y) < last->module / 4) {
+            written.layers = std::max(written.layers, ++layers);
+            continue;
+        }
+        written.digits += text->content.toStdString();
+        last = text;
+        layers = 1;
+    }
+    return written;
+}
+
+QString overlapText(int layers)
+{
+    return QStringLiteral("%1 codes drawn over one another here").arg(layers);
+}
+
+void judge(CodeCheck& check, const BarMeasures& bars, const Page& page)
+{
+    const double module = bars.module;
+    check.moduleMm = module / page.pixelsPerMm;
+    check.magnification = *check.moduleMm / NominalModuleMm * 100;
+    check.heightMm = (bars.bottom - bars.top) / page.pixelsPerMm;
+    check.quietLeft = bars.quietLeft / module;
+    check.quietRight = bars.quietRight / module;
+    check.barGainMm = bars.gain / page.pixelsPerMm;
+
+    // Judged as the table shows it, to a tenth of a percent.
+    const double magnification = std::round(*check.magnification * 10) / 10;
+    if (magnification < LeastMagnification || magnification > MostMagnification)
+        check.failures << QStringLiteral("size %1 % is outside %2 % to %3 %")
+                              .arg(number(*check.magnification))
+                              .arg(LeastMagnification)
+                              .arg(MostMagnification);
+    const double fullHeight = NominalBarHeightMm * *check.magnification / 100;
+    if (*check.heightMm < fullHeight * 0.98)
+        check.failures << QStringLiteral("bars %1 mm high, %2 mm at this size")
+                              .arg(number(*check.heightMm, 2), number(fullHeight, 2));
+    const double tolerance = EdgeTolerancePixels / module;
+    const auto margin = [&](double modules, double least, bool toEdge, const char* side) {
+        if (modules + tolerance >= least)
+            return;
+        check.failures << QStringLiteral("%1 quiet zone %2 modules, at least %3 needed: %4")
+                              .arg(QLatin1String(side), number(modules))
+                              .arg(least)
+                              .arg(toEdge ? QStringLiteral("the page ends there")
+                                          : QStringLiteral("something is drawn in it"));
+    };
+    margin(*check.quietLeft, LeftQuietModules, bars.leftToEdge, "left");
+    margin(*check.quietRight, RightQuietModules, bars.rightToEdge, "right");
+}
+
+}  // namespace
+
+DocumentCheck checkDocument(const Scene& scene, const Page& page,
+                            const std::function<void(int, int)>& progress)
+{
+    DocumentCheck result;
+
+    std::vector<PlacedText> texts;
+    std::vector<Mark> marks;
+    const double deviceScale = page.toDevice.scale();
+    for (const SceneText& text : scene.texts) {
+        const QString content = text.content.trimmed();
+        PlacedText placed{page.toDevice.map(text.anchor), ModuleUnits * text.scale * deviceScale,
+                          content, allDigits(content)};
+        if (content.size() == 1) {
+            // A character of 12 units, as the groups write their digits.
+            const double em = 12 * text.scale * deviceScale;
+            marks.push_back({{placed.at.x - em * 0.1, placed.at.y - em * 0.9,
+                              placed.at.x + em * 0.8, placed.at.y + em * 0.25},
+                             placed.at.y});
+        }
+        texts.push_back(std::move(placed));
+    }
+    // By baseline, and in the order of the source where baselines are equal.
+    std::stable_sort(texts.begin(), texts.end(),
+                     [](const PlacedText& a, const PlacedText& b) { return a.at.y < b.at.y; });
+
+    // Bands overlap by the tallest group, so that every group lies whole in one of them, and
+    // at least by a code at twice its size, should the groups be other than this program's.
+    std::vector<Box> groupBoxes;
+    std::vector<std::size_t> byTop;   // groups a band may leave out, by their top
+    std::vector<std::size_t> giants;  // groups drawn in every band
+    double tallest = 0;
+    for (std::size_t i = 0; i < scene.groups.size(); ++i) {
+        groupBoxes.push_back(page.toDevice.map(scene.groups[i].box));
+        if (groupBoxes.back().height() > TallestGroup) {
+            giants.push_back(i);
+            continue;
+        }
+        byTop.push_back(i);
+        tallest = std::max(tallest, groupBoxes.back().height());
+    }
+    std::sort(byTop.begin(), byTop.end(), [&](std::size_t a, std::size_t b) {
+        return groupBoxes[a].top < groupBoxes[b].top;
+    });
+    const int margin =
+        static_cast<int>(std::ceil(std::max(LargestCodeMm * page.pixelsPerMm, tallest + 32)));
+    const int step = std::max(BandRows, 2 * margin);
+    const int bands = (page.height + step - 1) / step;
+
+    std::vector<Found> found;
+    GreyBand band;
+    std::vector<std::size_t> drawn;
+    for (int b = 0; b < bands; ++b) {
+        const int own = b * step;
+        const int top = std::max(0, own - margin);
+        const int bottom = std::min(page.height, own + step + margin);
+        // The groups that reach into the band, in the order of the source.
+        drawn = giants;
+        const auto above = [&](std::size_t i, double y) { return groupBoxes[i].top < y; };
+        auto from = std::lower_bound(byTop.begin(), byTop.end(), top - 2 - tallest, above);
+        for (; from != byTop.end() && groupBoxes[*from].top <= bottom + 2; ++from) {
+            if (groupBoxes[*from].bottom >= top - 2)
+                drawn.push_back(*from);
+        }
+        std::sort(drawn.begin(), drawn.end());
+        if (!renderBand(sourceWith(scene, drawn), page, top, bottom - top, band, &result.error))
+            return result;
+        for (Sighting seen : readCodes(band)) {
+            const Text body = seen.code.substr(0, 12);
+            const Text pattern = buildModulePattern(body, computeCheckDigit(body));
+            const auto measured = measureBars(band, seen, pattern, marks);
+            seen.top += top;
+            seen.bottom += top;
+            Found one{seen, {}, {}};
+            double firstRow = seen.top;
+            if (const auto* bars = std::get_if<BarMeasures>(&measured)) {
+                one.bars = *bars;
+                firstRow = bars->top;
+            } else {
+                one.failure = std::get<MeasureFailure>(measured);
+            }
+            if (firstRow >= own && firstRow < own + step)
+                found.push_back(one);
+        }
+        if (progress)
+            progress(b + 1, bands);
+    }
+
+    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        return a.seen.top != b.seen.top ? a.seen.top < b.seen.top : a.seen.left < b.seen.left;
+    });
+    for (const Found& one : found) {
+        CodeCheck check;
+        check.code = one.seen.code;
+        check.read = true;
+        const double module =
+            one.bars ? one.bars->module : (one.seen.right - one.seen.left) / 95.0;
+        const Box bars =
+            one.bars ? Box{one.bars->left, one.bars->top, one.bars->right, one.bars->bottom}
+                     : Box{double(one.seen.left), double(one.seen.top), double(one.seen.right),
+                           double(one.seen.bottom)};
+        check.xMm = bars.left / page.pixelsPerMm;
+        check.yMm = bars.top / page.pixelsPerMm;
+        // The digits under the bars, and the leading one before them.
+        std::vector<const PlacedText*> under;
+        auto text = std::lower_bound(texts.begin(), texts.end(), bars.top - module,
+                                     [](const PlacedText& t, double y) { return t.at.y < y; });
+        for (; text != texts.end() && text->at.y <= bars.bottom + 16 * module; ++text) {
+            if (text->digits && !text->taken && text->at.x >= bars.left - 12 * module
+                && text->at.x <= bars.right + 9 * module) {
+                text->taken = true;
+                under.push_back(&*text);
+            }
+        }
+        const Written written = readWritten(under);
+        check.written = written.digits;
+        if (written.layers > 1)
+            check.failures << overlapText(written.layers);
+        if (check.written != check.code)
+            check.failures << (check.written.empty()
+                                   ? QStringLiteral("no digits written under it")
+                                   : QStringLiteral("the digits under it read %1")
+                                         .arg(QString::fromStdString(check.written)));
+        if (one.bars)
+            judge(check, *one.bars, page);
+        else
+            check.failures << failureText(*one.failure);
+        result.codes.push_back(std::move(check));
+    }
+
+    // Digits with no code read above them: one entry for each line of them.
+    std::vector<PlacedText*> orphans;
+    for (PlacedText& text : texts) {
+        if (text.digits && !text.taken)
+            orphans.push_back(&text);
+    }
+    std::stable_sort(orphans.begin(), orphans.end(), [](const PlacedText* a, const PlacedText* b) {
+        return a->at.y < b->at.y;
+    });
+    for (std::size_t i = 0; i < orphans.size();) {
+        std::vector<const PlacedText*> line{orphans[i]};
+        const PlacedText& first = *orphans[i];
+        for (++i; i < orphans.size() && std::abs(orphans[i]->at.y - first.at.y) < 2 * first.module
+                  && orphans[i]->at.x - line.back()->at.x < 20 * first.module;
+             ++i)
+            line.push_back(orphans[i]);
+        const Written written = readWritten(line);
+        CodeCheck check;
+        check.code = written.digits;
+        check.written = written.digits;
+        check.xMm = first.at.x / page.pixelsPerMm;
+        check.yMm = first.at.y / page.pixelsPerMm;
+        check.failures << QStringLiteral("no barcode can be read above these digits");
+        if (written.layers > 1)
+            check.failures << overlapText(written.layers);
+        result.codes.push_back(std::move(check));
+    }
+    return result;
+}
+
+}  // namespace kt::check

@@ -1,0 +1,52 @@
+#pragma once
+// The self-check of a document: every barcode found on its render, measured at print size
+// and held against the digits written under it.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/check_render.h"
+#include "cli/check_scene.h"
+#include "svg/print_controls.h"
+
+namespace kt::check {
+
+inline constexpr double NominalModuleMm = 0.330;
+inline constexpr double NominalBarHeightMm = 22.85;  // of the data bars, at 100 %
+inline constexpr double LeftQuietModules = 11;
+inline constexpr double RightQuietModules = 7;
+
+struct CodeCheck {
+    std::string code;     // as read; where none could be read, the digits written there
+    std::string written;  // the digits written under it, left to right
+    bool read = false;
+    double xMm = 0;       // top left of the bars on the page
+    double yMm = 0;
+    // Measured on the render; absent when the bars could not be measured.
+    std::optional<double> moduleMm;
+    std::optional<double> magnification;  // percent
+    std::optional<double> heightMm;       // of the data bars
+    std::optional<double> quietLeft;      // modules
+    std::optional<double> quietRight;
+    std::optional<double> barGainMm;      // mean, against nominal
+    QStringList failures;
+
+    bool passes() const { return failures.isEmpty(); }
+};
+
+struct DocumentCheck {
+    std::vector<CodeCheck> codes;
+    QString error;  // a render that failed
+};
+
+// Renders the page in bands of rows and checks every code on it. progress, when given, is
+// told how many bands of how many are done.
+DocumentCheck checkDocument(const Scene& scene, const Page& page,
+                            const std::function<void(int, int)>& progress = {});
+
+}  // namespace kt::check

@@ -1,0 +1,49 @@
+#pragma once
+// One code measured on the render: where its bars' edges fall, and what that makes of the
+// module, the bars' height and width, and the light margins beside them.
+
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "cli/check_decode.h"
+#include "cli/check_geometry.h"
+#include "cli/check_render.h"
+
+namespace kt::check {
+
+// Device pixels; y on the page, not in the band.
+struct BarMeasures {
+    double left = 0;    // leading edge of the first bar
+    double right = 0;   // trailing edge of the last bar
+    double top = 0;     // of the data bars
+    double bottom = 0;
+    double module = 0;
+    double gain = 0;    // mean width of a bar less its nominal width
+    double quietLeft = 0;
+    double quietRight = 0;
+    bool leftToEdge = false;   // nothing drawn before the page ends
+    bool rightToEdge = false;
+};
+
+enum class MeasureFailure {
+    LowContrast,   // the bars barely differ from the paper
+    BarsMissing,   // fewer than 30 bars on the line the reader read
+    BarsMisplaced, // bars not at the modules that the code puts them at
+    CutOff,        // the bars run out of the band
+};
+
+// The glyph of a single character written on the page (device pixels, page y). One whose
+// baseline lies below the data bars may stand in a light margin, as the leading digit and
+// the '>' mark do.
+struct Mark {
+    Box glyph;
+    double baseline = 0;
+};
+
+// Measures the code seen in band against pattern, the 96 modules of the code it read.
+std::variant<BarMeasures, MeasureFailure> measureBars(const GreyBand& band, const Sighting& seen,
+                                                      std::string_view pattern,
+                                                      const std::vector<Mark>& marks);
+
+}  // namespace kt::check

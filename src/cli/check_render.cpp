@@ -1,0 +1,128 @@
+#include "cli/check_render.h"
+
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace kt::check {
+
+namespace {
+
+constexpr double CssPixelsPerInch = 96;
+constexpr double MmPerInch = 25.4;
+
+struct HandleRelease {
+    void operator()(RsvgHandle* handle) const { g_object_unref(handle); }
+};
+using Handle = std::unique_ptr<RsvgHandle, HandleRelease>;
+
+Handle load(const QByteArray& source, QString* error)
+{
+    GError* failure = nullptr;
+    Handle handle(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(source.constData()),
+                                            static_cast<gsize>(source.size()), &failure));
+    if (!handle) {
+        *error = failure ? QString::fromUtf8(failure->message) : QStringLiteral("not SVG");
+        if (failure)
+            g_error_free(failure);
+    }
+    return handle;
+}
+
+// The viewBox fitted into the viewport, centred and uniformly scaled, as SVG does unless a
+// document asks otherwise.
+Affine viewBoxToViewport(const RsvgRectangle& box, double width, double height)
+{
+    const double scale = std::min(width / box.width, height / box.height);
+    return Affine{scale, 0, 0, scale, (width - box.width * scale) / 2 - box.x * scale,
+                  (height - box.height * scale) / 2 - box.y * scale};
+}
+
+}  // namespace
+
+std::optional<Page> layOutPage(const QByteArray& source, double dpi, QString* error)
+{
+    const Handle handle = load(source, error);
+    if (!handle)
+        return std::nullopt;
+    rsvg_handle_set_dpi(handle.get(), CssPixelsPerInch);
+    gboolean hasWidth = false, hasHeight = false, hasViewBox = false;
+    RsvgLength width{}, height{};
+    RsvgRectangle viewBox{};
+    rsvg_handle_get_intrinsic_dimensions(handle.get(), &hasWidth, &width, &hasHeight, &height,
+                                         &hasViewBox, &viewBox);
+    Page page;
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &page.cssWidth,
+                                                  &page.cssHeight)) {
+        if (hasViewBox) {
+            page.cssWidth = viewBox.width;
+            page.cssHeight = viewBox.height;
+        } else {
+            // No size at all: the page reaches as far as the drawing, from the origin.
+            RsvgRectangle ink{}, logical{};
+            GError* failure = nullptr;
+            if (rsvg_handle_get_geometry_for_element(handle.get(), nullptr, &ink, &logical,
+                                                     &failure)) {
+                page.cssWidth = ink.x + ink.width;
+                page.cssHeight = ink.y + ink.height;
+            } else if (failure) {
+                g_error_free(failure);
+            }
+        }
+    }
+    if (!(page.cssWidth > 0 && page.cssHeight > 0)) {
+        *error = QStringLiteral("the document has no size and draws nothing");
+        return std::nullopt;
+    }
+    const double scale = dpi / CssPixelsPerInch;
+    page.scale = scale;
+    page.width = static_cast<int>(std::ceil(page.cssWidth * scale));
+    page.height = static_cast<int>(std::ceil(page.cssHeight * scale));
+    page.pixelsPerMm = dpi / MmPerInch;
+    page.toDevice = Affine{scale, 0, 0, scale, 0, 0};
+    if (hasViewBox && viewBox.width > 0 && viewBox.height > 0)
+        page.toDevice = page.toDevice * viewBoxToViewport(viewBox, page.cssWidth, page.cssHeight);
+    return page;
+}
+
+bool renderBand(const QByteArray& source, const Page& page, int top, int height, GreyBand& out,
+                QString* error)
+{
+    const Handle handle = load(source, error);
+    if (!handle)
+        return false;
+    rsvg_handle_set_dpi(handle.get(), CssPixelsPerInch);
+    out.width = page.width;
+    out.height = height;
+    out.top = top;
+    out.pageWidth = page.cssWidth * page.scale;
+    out.pageHeight = page.height;
+    out.colours.resize(static_cast<std::size_t>(page.width) * static_cast<std::size_t>(height));
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(out.colours.data()), CAIRO_FORMAT_RGB24, page.width,
+        height, page.width * static_cast<int>(sizeof(std::uint32_t)));
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_translate(cr, 0, -top);
+    cairo_scale(cr, page.scale, page.scale);
+    const RsvgRectangle viewport{0, 0, page.cssWidth, page.cssHeight};
+    GError* failure = nullptr;
+    const bool drawn = rsvg_handle_render_document(handle.get(), cr, &viewport, &failure);
+    cairo_destroy(cr);
+    if (!drawn) {
+        *error = failure ? QString::fromUtf8(failure->message) : QStringLiteral("cannot draw");
+        if (failure)
+            g_error_free(failure);
+        cairo_surface_destroy(surface);
+        return false;
+    }
+    cairo_surface_flush(surface);
+    cairo_surface_destroy(surface);
+    return true;
+}
+
+}  // namespace kt::check

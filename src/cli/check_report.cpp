@@ -1,0 +1,118 @@
+#include "cli/check_report.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kt::check {
+
+namespace {
+
+QString fixed(const std::optional<double>& value, int decimals, const QString& suffix = {})
+{
+    return value ? QString::number(*value, 'f', decimals) + suffix : QStringLiteral("-");
+}
+
+QString signedFixed(const std::optional<double>& value, int decimals)
+{
+    if (!value)
+        return QStringLiteral("-");
+    // No "-0.000": a gain that rounds to nothing has no sign.
+    const double rounded = std::round(*value * std::pow(10, decimals)) / std::pow(10, decimals);
+    return (rounded > 0 ? QStringLiteral("+") : QString())
+           + QString::number(rounded == 0 ? 0 : rounded, 'f', decimals);
+}
+
+QJsonValue optional(const std::optional<double>& value, int decimals)
+{
+    if (!value)
+        return QJsonValue::Null;
+    const double scale = std::pow(10, decimals);
+    return std::round(*value * scale) / scale;
+}
+
+}  // namespace
+
+QString checkTable(const DocumentCheck& check)
+{
+    const QStringList heads{QStringLiteral("code"),      QStringLiteral("at mm"),
+                            QStringLiteral("digits"),    QStringLiteral("X mm"),
+                            QStringLiteral("size"),      QStringLiteral("height mm"),
+                            QStringLiteral("quiet L/R"), QStringLiteral("bar gain mm"),
+                            QStringLiteral("result")};
+    if (check.codes.empty())
+        return QStringLiteral("no barcode found\n");
+    std::vector<QStringList> rows{heads};
+    for (const CodeCheck& code : check.codes) {
+        rows.push_back({QString::fromStdString(code.code),
+                        QStringLiteral("%1, %2").arg(code.xMm, 0, 'f', 1).arg(code.yMm, 0, 'f', 1),
+                        !code.read                 ? QStringLiteral("-")
+                        : code.written == code.code ? QStringLiteral("same")
+                                                    : QStringLiteral("differ"),
+                        fixed(code.moduleMm, 3), fixed(code.magnification, 1, QStringLiteral(" %")),
+                        fixed(code.heightMm, 2),
+                        code.quietLeft ? fixed(code.quietLeft, 1) + u'/' + fixed(code.quietRight, 1)
+                                       : QStringLiteral("-"),
+                        signedFixed(code.barGainMm, 3),
+                        code.passes() ? QStringLiteral("pass") : QStringLiteral("FAIL")});
+    }
+    QList<qsizetype> widths(heads.size(), 0);
+    for (const QStringList& row : rows) {
+        for (qsizetype i = 0; i < row.size(); ++i)
+            widths[i] = std::max(widths[i], row[i].size());
+    }
+    QString table;
+    for (const QStringList& row : rows) {
+        QString line;
+        for (qsizetype i = 0; i < row.size(); ++i)
+            line += row[i].leftJustified(widths[i] + 2);
+        table += line.trimmed() + u'\n';
+    }
+    int failed = 0;
+    for (const CodeCheck& code : check.codes) {
+        if (code.passes())
+            continue;
+        ++failed;
+        for (const QString& failure : code.failures)
+            table += QStringLiteral("%1: %2\n").arg(QString::fromStdString(code.code), failure);
+    }
+    table += QStringLiteral("%1 codes, %2 pass, %3 fail\n")
+                 .arg(check.codes.size())
+                 .arg(check.codes.size() - static_cast<std::size_t>(failed))
+                 .arg(failed);
+    return table;
+}
+
+QByteArray checkJson(const DocumentCheck& check, const QString& file, double dpi)
+{
+    QJsonArray codes;
+    bool passes = !check.codes.empty();
+    for (const CodeCheck& code : check.codes) {
+        passes = passes && code.passes();
+        codes.append(QJsonObject{
+            {QStringLiteral("code"), QString::fromStdString(code.code)},
+            {QStringLiteral("read"), code.read},
+            {QStringLiteral("written"), QString::fromStdString(code.written)},
+            {QStringLiteral("x_mm"), optional(code.xMm, 2)},
+            {QStringLiteral("y_mm"), optional(code.yMm, 2)},
+            {QStringLiteral("module_mm"), optional(code.moduleMm, 4)},
+            {QStringLiteral("magnification"), optional(code.magnification, 2)},
+            {QStringLiteral("height_mm"), optional(code.heightMm, 3)},
+            {QStringLiteral("quiet_left"), optional(code.quietLeft, 2)},
+            {QStringLiteral("quiet_right"), optional(code.quietRight, 2)},
+            {QStringLiteral("bar_gain_mm"), optional(code.barGainMm, 4)},
+            {QStringLiteral("pass"), code.passes()},
+            {QStringLiteral("failures"), QJsonArray::fromStringList(code.failures)},
+        });
+    }
+    const QJsonObject root{{QStringLiteral("file"), file},
+                           {QStringLiteral("dpi"), dpi},
+                           {QStringLiteral("pass"), passes},
+                           {QStringLiteral("codes"), codes}};
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+}  // namespace kt::check

@@ -1,0 +1,72 @@
+#include "cli/print_options.h"
+
+#include <cmath>
+
+namespace kt::cli {
+
+namespace {
+
+std::optional<double> finiteNumber(const QString& text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
+QString mm(double value) { return QString::number(value, 'f', 4); }
+
+}  // namespace
+
+PrintOptions addPrintOptions(QCommandLineParser& parser)
+{
+    PrintOptions options{
+        QCommandLineOption(QStringLiteral("magnification"),
+                           QStringLiteral("Print at PERCENT of the nominal size, %1 to %2 "
+                                          "(default 100: module 0.3316 mm).")
+                               .arg(LeastMagnification)
+                               .arg(MostMagnification),
+                           QStringLiteral("PERCENT"), QStringLiteral("100")),
+        QCommandLineOption(QStringLiteral("bar-reduction"),
+                           QStringLiteral("Narrow every bar by MM millimetres at the printed "
+                                          "size, half on each side, for a press's ink spread "
+                                          "(default 0; less than half a module)."),
+                           QStringLiteral("MM"), QStringLiteral("0")),
+        QCommandLineOption(QStringLiteral("quiet-zone-mark"),
+                           QStringLiteral("Write '>' in the light margin right of the bars.")),
+    };
+    parser.addOptions({options.magnification, options.barReduction, options.quietZoneMark});
+    return options;
+}
+
+bool anyPrintOption(const QCommandLineParser& parser, const PrintOptions& options)
+{
+    return parser.isSet(options.magnification) || parser.isSet(options.barReduction)
+           || parser.isSet(options.quietZoneMark);
+}
+
+std::variant<PrintControls, QString> readPrintOptions(const QCommandLineParser& parser,
+                                                      const PrintOptions& options)
+{
+    PrintControls controls;
+    const std::optional<double> magnification = finiteNumber(parser.value(options.magnification));
+    if (!magnification || *magnification < LeastMagnification
+        || *magnification > MostMagnification)
+        return QStringLiteral("--magnification takes a percentage from %1 to %2")
+            .arg(LeastMagnification)
+            .arg(MostMagnification);
+    controls.magnification = *magnification;
+    const std::optional<double> reduction = finiteNumber(parser.value(options.barReduction));
+    const double halfModule = moduleMm(controls.magnification) / 2;
+    if (!reduction)
+        return QStringLiteral("--bar-reduction takes millimetres, 0 or more");
+    controls.barReductionMm = *reduction;
+    if (!reductionFits(controls))
+        return QStringLiteral("--bar-reduction takes millimetres from 0 to less than half a "
+                              "module, %1 mm at %2 %")
+            .arg(mm(halfModule))
+            .arg(controls.magnification);
+    controls.quietZoneMark = parser.isSet(options.quietZoneMark);
+    return controls;
+}
+
+}  // namespace kt::cli

@@ -1,0 +1,29 @@
+#pragma once
+// The svg command's options for print: --magnification, --bar-reduction, --quiet-zone-mark.
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QString>
+
+#include <variant>
+
+#include "svg/print_controls.h"
+
+namespace kt::cli {
+
+struct PrintOptions {
+    QCommandLineOption magnification;
+    QCommandLineOption barReduction;
+    QCommandLineOption quietZoneMark;
+};
+
+PrintOptions addPrintOptions(QCommandLineParser& parser);
+
+// Whether any of them was given: a document made with one says so in itself.
+bool anyPrintOption(const QCommandLineParser& parser, const PrintOptions& options);
+
+// The controls the options ask for, or the words of their refusal.
+std::variant<PrintControls, QString> readPrintOptions(const QCommandLineParser& parser,
+                                                      const PrintOptions& options);
+
+}  // namespace kt::cli

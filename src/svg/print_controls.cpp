@@ -1,0 +1,59 @@
+#include "svg/print_controls.h"
+
+#include <array>
+#include <charconv>
+
+namespace kt {
+
+namespace {
+
+constexpr double ModuleUnits = 0.94;  // of the groups, one point each at 100 %
+constexpr double MmPerPoint = 25.4 / 72;
+
+// Fixed decimals with a "." whatever the locale.
+Text fixed(double value, int decimals)
+{
+    std::array<char, 64> digits;
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value,
+                                       std::chars_format::fixed, decimals);
+    return Text(digits.data(), written.ptr);
+}
+
+}  // namespace
+
+double moduleMm(double magnification) { return ModuleUnits * MmPerPoint * magnification / 100; }
+
+bool reductionFits(const PrintControls& controls)
+{
+    return controls.barReductionMm >= 0
+           && controls.barReductionMm < moduleMm(controls.magnification) / 2;
+}
+
+GroupStyle groupStyle(const PrintControls& controls)
+{
+    const double mmPerUnit = MmPerPoint * controls.magnification / 100;
+    return GroupStyle{controls.barReductionMm / mmPerUnit, controls.quietZoneMark};
+}
+
+Text printDescription(const PrintControls& controls)
+{
+    Text text = "<desc>Printed at " + fixed(controls.magnification, 1)
+                + " % of nominal size, module " + fixed(moduleMm(controls.magnification), 4)
+                + " mm; bar width reduction " + fixed(controls.barReductionMm, 3) + " mm";
+    if (controls.quietZoneMark)
+        text += "; quiet zone mark";
+    return text + "</desc>";
+}
+
+Text withFirstChild(std::string_view head, std::string_view element)
+{
+    const std::size_t rootEnd = head.find('>');
+    if (rootEnd == std::string_view::npos)
+        return Text(head);
+    Text out(head.substr(0, rootEnd + 1));
+    out += element;
+    out += head.substr(rootEnd + 1);
+    return out;
+}
+
+}  // namespace kt

@@ -1,0 +1,37 @@
+#pragma once
+// Controls for print that the command line offers beyond the window: the size the document
+// is printed at, bars narrowed for a press's ink spread, and the quiet zone mark.
+
+#include <string_view>
+
+#include "core/text.h"
+#include "svg/barcode_group.h"
+
+namespace kt {
+
+struct PrintControls {
+    double magnification = 100;  // percent of the nominal size
+    double barReductionMm = 0;   // at the printed size
+    bool quietZoneMark = false;
+};
+
+// The range GS1 allows an EAN-13 symbol, in percent of its nominal size.
+inline constexpr double LeastMagnification = 80;
+inline constexpr double MostMagnification = 200;
+
+// A module printed at magnification: 0.94 pt at 100 %.
+double moduleMm(double magnification);
+
+// The reduction must leave every bar more than half of its narrowest width.
+bool reductionFits(const PrintControls& controls);
+
+// The groups' style for these controls: the reduction in units of the group.
+GroupStyle groupStyle(const PrintControls& controls);
+
+// A <desc> element that says what the document was made for, for prepress to audit.
+Text printDescription(const PrintControls& controls);
+
+// head with element inserted as the first child of its root.
+Text withFirstChild(std::string_view head, std::string_view element);
+
+}  // namespace kt

@@ -1,0 +1,252 @@
+// korvane-tessaly-cli check on documents of svg: good ones pass, doctored ones fail, each for
+// its own reason.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <regex>
+
+#include "check_documents.h"
+
+namespace kt {
+namespace {
+
+const std::string ThreeCodes = "6901234567892\n4006381333931\n5901234123457\n";
+
+// document without the n-th (0-based) rectangle.
+std::string withoutRect(std::string document, int n)
+{
+    const std::size_t at = replaceNth(document, "<rect", "<RECT", n).find("<RECT");
+    if (at != std::string::npos)
+        document.erase(at, document.find("/>", at) + 2 - at);
+    return document;
+}
+
+// The root's width and height times factor; the viewBox stays, so everything shrinks.
+std::string resized(const std::string& document, double factor)
+{
+    const std::size_t rootEnd = document.find('>');
+    std::string root = document.substr(0, rootEnd);
+    for (const char* name : {"width", "height"}) {
+        const std::regex length(std::string(" ") + name + "=\"([0-9.]+)([a-z]*)\"");
+        std::smatch m;
+        if (!std::regex_search(root, m, length))
+            return {};
+        root = m.prefix().str() + ' ' + name + "=\""
+               + std::to_string(std::stod(m[1].str()) * factor) + m[2].str() + '"'
+               + m.suffix().str();
+    }
+    return root + document.substr(rootEnd);
+}
+
+QStringList failuresOf(const QJsonObject& code)
+{
+    QStringList failures;
+    for (const QJsonValue& failure : code.value(QStringLiteral("failures")).toArray())
+        failures << failure.toString();
+    return failures;
+}
+
+TEST(CheckCommand, PassesEveryCodeSvgWritesAndMeasuresItAtNominalSize)
+{
+    CliRunner cli;
+    // The same code twice, in neighbouring rows: two codes, not one.
+    const std::string document = svgDocument(cli, ThreeCodes + "5901234123457\n");
+    ASSERT_FALSE(document.empty());
+    const CheckRun run = checkDocument(cli, document);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.report.value(QStringLiteral("pass")).toBool());
+    const std::vector<QJsonObject> codes = codesOf(run);
+    ASSERT_EQ(codes.size(), 4u);
+    const char* const expected[] = {"6901234567892", "4006381333931", "5901234123457",
+                                    "5901234123457"};
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        const QJsonObject& code = codes[i];
+        SCOPED_TRACE(expected[i]);
+        EXPECT_EQ(code.value(QStringLiteral("code")).toString().toStdString(), expected[i]);
+        EXPECT_EQ(code.value(QStringLiteral("written")).toString().toStdString(), expected[i]);
+        EXPECT_NEAR(code.value(QStringLiteral("module_mm")).toDouble(), 0.3316, 0.3316 * 0.015);
+        EXPECT_NEAR(code.value(QStringLiteral("height_mm")).toDouble(), 22.85, 0.2);
+        EXPECT_GE(code.value(QStringLiteral("quiet_left")).toDouble(), 10.9);
+        EXPECT_GE(code.value(QStringLiteral("quiet_right")).toDouble(), 6.9);
+        EXPECT_NEAR(code.value(QStringLiteral("bar_gain_mm")).toDouble(), 0, 0.01);
+        EXPECT_TRUE(failuresOf(code).isEmpty()) << failuresOf(code).join(u';').toStdString();
+    }
+    // The table for people says the same.
+    const CliRun table = cli.run({"check", "checked.svg"});
+    EXPECT_EQ(table.status, 0);
+    EXPECT_NE(table.out.find("6901234567892"), std::string::npos) << table.out;
+    EXPECT_NE(table.out.find("4 codes, 4 pass, 0 fail"), std::string::npos) << table.out;
+}
+
+// Codes that are not each in a group of their own are drawn whole in every band of the
+// render; every code is found once, across the bands' seams too.
+TEST(CheckCommand, FindsEveryCodeOnceWhereCodesShareOneGroup)
+{
+    CliRunner cli;
+    ASSERT_EQ(cli.shell("\"$KT_CLI\" sequence --prefix 690 --start 1 --end 15 --verify > list.txt"),
+              0);
+    std::string document = svgDocument(cli, readFile(cli.folder() / "list.txt"));
+    for (const auto& [from, to] : {std::pair{"<g><rect", "<rect"}, {"</text></g>", "</text>"}}) {
+        for (std::size_t at = document.find(from); at != std::string::npos;
+             at = document.find(from, at + std::string(to).size()))
+            document.replace(at, std::string(from).size(), to);
+    }
+    const CheckRun run = checkDocument(cli, document);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::vector<QJsonObject> codes = codesOf(run);
+    ASSERT_EQ(codes.size(), 15u);
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        EXPECT_EQ(codes[i].value(QStringLiteral("written")).toString().left(12).toStdString(),
+                  "690" + std::string(9 - std::to_string(i + 1).size(), '0')
+                      + std::to_string(i + 1));
+}
+
+TEST(CheckCommand, DoctoredDocumentsFailForTheirOwnReason)
+{
+    CliRunner cli;
+    const std::string good = svgDocument(cli, ThreeCodes);
+    ASSERT_FALSE(good.empty());
+    const struct {
+        const char* name;
+        std::string document;
+        std::vector<std::string> failing;  // the codes that fail, as the check names them
+        const char* failure;               // the start of their reason
+    } cases[] = {
+        // The sixth bar of the first code: no reader makes anything of what is left.
+        {"a bar removed", withoutRect(good, 5), {"6901234567892"},
+         "no barcode can be read above these digits"},
+        {"a digit text changed", replaceNth(good, ">1 </text>", ">7 </text>", 0),
+         {"6901234567892"}, "the digits under it read 6907234567892"},
+        {"the size shrunk to 70 %", resized(good, 0.7),
+         {"6901234567892", "4006381333931", "5901234123457"},
+         "size 70.4 % is outside 80 % to 200 %"},
+        // 5 modules left of the first bar of the second code, beside its upper bars.
+        {"a rectangle in the left quiet zone",
+         replaceNth(good, "<g><rect",
+                    "<g><rect class=\"st0\" x=\"4\" y=\"90\" width=\"1.5\" height=\"20\"/>"
+                    "<rect",
+                    1),
+         {"4006381333931"}, "left quiet zone 5.0 modules, at least 11 needed: something is drawn"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.document.empty());
+        ASSERT_NE(c.document, good);
+        const CheckRun run = checkDocument(cli, c.document);
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_FALSE(run.report.value(QStringLiteral("pass")).toBool(true));
+        const std::vector<QJsonObject> codes = codesOf(run);
+        EXPECT_EQ(codes.size(), 3u);
+        std::vector<std::string> failing;
+        for (const QJsonObject& code : codes) {
+            const QStringList failures = failuresOf(code);
+            if (failures.isEmpty())
+                continue;
+            failing.push_back(code.value(QStringLiteral("code")).toString().toStdString());
+            EXPECT_EQ(failures.size(), 1);
+            EXPECT_TRUE(failures.first().startsWith(QString::fromUtf8(c.failure)))
+                << failures.join(u';').toStdString();
+        }
+        EXPECT_EQ(failing, c.failing);
+    }
+}
+
+TEST(CheckCommand, StackedCodesAreReportedAsOverlapping)
+{
+    CliRunner cli;
+    const struct {
+        const char* name;
+        std::string list;
+        const char* code;
+        const char* failure;
+    } cases[] = {
+        // Different codes: their bars merge and nothing can be read.
+        {"different codes", "6901234567892\n4006381333931\n", "6901234567892",
+         "2 codes drawn over one another here"},
+        // One code twice looks like one code, but its digits are written twice.
+        {"the same code twice", "6901234567892\n6901234567892\n", "6901234567892",
+         "2 codes drawn over one another here"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CheckRun run = checkDocument(cli, svgDocument(cli, c.list, {"--stacked"}));
+        EXPECT_EQ(run.status, 1);
+        const std::vector<QJsonObject> codes = codesOf(run);
+        ASSERT_EQ(codes.size(), 1u);
+        EXPECT_EQ(codes[0].value(QStringLiteral("code")).toString().toStdString(), c.code);
+        EXPECT_TRUE(failuresOf(codes[0]).contains(QString::fromUtf8(c.failure)))
+            << failuresOf(codes[0]).join(u';').toStdString();
+    }
+}
+
+TEST(CheckCommand, WhatIsNotSvgEndsWithStatus2)
+{
+    CliRunner cli;
+    writeFile(cli.folder() / "list.txt", ThreeCodes);
+    writeFile(cli.folder() / "broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><g>");
+    writeFile(cli.folder() / "page.html", "<html><body>6901234567892</body></html>");
+    // Without the SVG namespace, as documents were written before they had a size.
+    writeFile(cli.folder() / "bare.svg", "<svg><g><rect width=\"2\" height=\"9\"/></g></svg>");
+    const struct {
+        std::vector<std::string> arguments;
+        const char* error;
+    } cases[] = {
+        {{"check", "list.txt"}, "korvane-tessaly-cli check: 'list.txt' cannot be read as SVG"},
+        {{"check", "broken.svg"}, "korvane-tessaly-cli check: 'broken.svg' cannot be read as SVG"},
+        {{"check", "page.html"}, "korvane-tessaly-cli check: 'page.html' cannot be read as SVG"},
+        {{"check", "bare.svg"},
+         "korvane-tessaly-cli check: 'bare.svg' cannot be read as SVG: its root is not in the SVG "
+         "namespace"},
+        {{"check", "absent.svg"}, "korvane-tessaly-cli check: 'absent.svg' cannot be read as SVG"},
+        {{"check"}, "korvane-tessaly-cli check: FILE is missing"},
+        {{"check", "list.txt", "--dpi", "72"},
+         "korvane-tessaly-cli check: --dpi takes a whole number from 300 to 2400"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        const CliRun run = cli.run(c.arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.err.starts_with(c.error)) << run.err;
+    }
+}
+
+// Inkscape's File > Open and Save As plain SVG rewrites every element; the check reads what
+// it wrote as it reads ours, at the size ours had.
+TEST(CheckCommand, ReadsADocumentAfterAnInkscapeRoundTrip)
+{
+    if (std::system("command -v inkscape >/dev/null") != 0)
+        GTEST_SKIP() << "Inkscape is not installed (scripts/interop-check installs it)";
+    CliRunner cli;
+    const struct {
+        std::vector<std::string> arguments;
+        double moduleMm;
+        double gainMm;
+    } cases[] = {
+        {{}, 0.3316, 0},
+        {{"--magnification", "150", "--bar-reduction", "0.05", "--quiet-zone-mark"}, 0.4974, -0.05},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.moduleMm);
+        writeFile(cli.folder() / "ours.svg", svgDocument(cli, ThreeCodes, c.arguments));
+        ASSERT_EQ(cli.shell("HOME=\"$PWD\" inkscape --export-plain-svg "
+                            "--export-filename=theirs.svg ours.svg >/dev/null 2>&1"),
+                  0);
+        const std::string theirs = readFile(cli.folder() / "theirs.svg");
+        ASSERT_NE(theirs, readFile(cli.folder() / "ours.svg"));
+        const CheckRun run = checkDocument(cli, theirs);
+        EXPECT_EQ(run.status, 0) << run.err;
+        const std::vector<QJsonObject> codes = codesOf(run);
+        ASSERT_EQ(codes.size(), 3u);
+        for (const QJsonObject& code : codes) {
+            EXPECT_EQ(code.value(QStringLiteral("written")), code.value(QStringLiteral("code")));
+            EXPECT_NEAR(code.value(QStringLiteral("module_mm")).toDouble(), c.moduleMm,
+                        c.moduleMm * 0.01);
+            EXPECT_NEAR(code.value(QStringLiteral("bar_gain_mm")).toDouble(), c.gainMm, 0.008);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kt

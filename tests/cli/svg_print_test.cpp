@@ -1,0 +1,178 @@
+// svg's options for print: what they write, what a render of it measures, what they refuse.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "check_documents.h"
+
+namespace kt {
+namespace {
+
+const std::string TwoCodes = "6901234567892\n4006381333931\n";
+
+TEST(SvgPrint, MagnificationAndReductionMeasureRightOnARender)
+{
+    CliRunner cli;
+    const std::string plainGroups = groupsOf(svgDocument(cli, TwoCodes));
+    ASSERT_FALSE(plainGroups.empty());
+    // 100 % is the module of 0.94 pt, 0.3316 mm: 100.5 % of GS1's 0.330 mm. So 200 % lies
+    // just past GS1's largest size, and the check says so.
+    const struct {
+        double magnification;
+        double reductionMm;
+        int status;
+    } cases[] = {
+        {80, 0, 0},     {100, 0, 0},    {137.5, 0, 0}, {199, 0, 0},
+        {200, 0.3, 1}, {100, 0.03, 0}, {80, 0.1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.magnification << " %, " << c.reductionMm << " mm");
+        const std::string document =
+            svgDocument(cli, TwoCodes,
+                        {"--magnification", std::to_string(c.magnification), "--bar-reduction",
+                         std::to_string(c.reductionMm)});
+        ASSERT_FALSE(document.empty());
+        // Only a reduction touches the groups.
+        EXPECT_EQ(groupsOf(document) == plainGroups, c.reductionMm == 0);
+        const CheckRun run = checkDocument(cli, document, {"--dpi", "1200"});
+        EXPECT_EQ(run.status, c.status) << run.err;
+        const std::vector<QJsonObject> codes = codesOf(run);
+        ASSERT_EQ(codes.size(), 2u);
+        const double module = 0.94 * 25.4 / 72 * c.magnification / 100;
+        for (const QJsonObject& code : codes) {
+            EXPECT_NEAR(code.value(QStringLiteral("module_mm")).toDouble(), module,
+                        module * 0.01);
+            EXPECT_NEAR(code.value(QStringLiteral("magnification")).toDouble(),
+                        module / 0.33 * 100, 1);
+            EXPECT_NEAR(code.value(QStringLiteral("height_mm")).toDouble(),
+                        22.85 * c.magnification / 100, 0.1);
+            // Narrower by the reduction, measured edge to edge on the render.
+            EXPECT_NEAR(code.value(QStringLiteral("bar_gain_mm")).toDouble(), -c.reductionMm,
+                        0.006);
+        }
+    }
+}
+
+TEST(SvgPrint, RefusesValuesOutsideTheirRange)
+{
+    CliRunner cli;
+    const std::string magnificationRange =
+        "korvane-tessaly-cli svg: --magnification takes a percentage from 80 to 200";
+    const struct {
+        std::vector<std::string> arguments;
+        std::string error;
+    } cases[] = {
+        {{"--magnification", "79.9"}, magnificationRange},
+        {{"--magnification", "200.5"}, magnificationRange},
+        {{"--magnification", "large"}, magnificationRange},
+        {{"--magnification", ""}, magnificationRange},
+        {{"--magnification", "nan"}, magnificationRange},
+        {{"--bar-reduction", "-0.01"},
+         "korvane-tessaly-cli svg: --bar-reduction takes millimetres from 0 to less than half "
+         "a module, 0.1658 mm at 100 %"},
+        {{"--bar-reduction", "thin"},
+         "korvane-tessaly-cli svg: --bar-reduction takes millimetres, 0 or more"},
+        // Half a module (0.16581 mm at 100 %) is refused; at 80 % a module is 0.2653 mm.
+        {{"--bar-reduction", "0.1659"},
+         "korvane-tessaly-cli svg: --bar-reduction takes millimetres from 0 to less than half "
+         "a module, 0.1658 mm at 100 %"},
+        {{"--magnification", "80", "--bar-reduction", "0.14"},
+         "korvane-tessaly-cli svg: --bar-reduction takes millimetres from 0 to less than half "
+         "a module, 0.1326 mm at 80 %"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        std::vector<std::string> arguments{"svg", "-o", "out.svg"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const CliRun run = cli.run(arguments, TwoCodes);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.err.starts_with(c.error)) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(cli.folder() / "out.svg"));
+    }
+    // Just under half a module is taken.
+    EXPECT_EQ(cli.run({"svg", "--bar-reduction", "0.1658"}, TwoCodes).status, 0);
+}
+
+TEST(SvgPrint, ADocumentMadeWithAnOptionSaysSo)
+{
+    CliRunner cli;
+    const struct {
+        std::vector<std::string> arguments;
+        std::string description;  // "" for none
+    } cases[] = {
+        {{}, ""},
+        {{"--stacked"}, ""},
+        {{"--magnification", "100"},
+         "<desc>Printed at 100.0 % of nominal size, module 0.3316 mm; bar width reduction "
+         "0.000 mm</desc>"},
+        {{"--magnification", "150", "--bar-reduction", "0.04", "--quiet-zone-mark"},
+         "<desc>Printed at 150.0 % of nominal size, module 0.4974 mm; bar width reduction "
+         "0.040 mm; quiet zone mark</desc>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.description);
+        const std::string document = svgDocument(cli, TwoCodes, c.arguments);
+        ASSERT_FALSE(document.empty());
+        const std::size_t desc = document.find("<desc>");
+        if (c.description.empty()) {
+            EXPECT_EQ(desc, std::string::npos);
+            continue;
+        }
+        // The root's first child, before the groups.
+        EXPECT_EQ(desc, document.find('>') + 1);
+        EXPECT_EQ(document.substr(desc, c.description.size()), c.description);
+    }
+}
+
+TEST(SvgPrint, TheQuietZoneMarkStandsInTheRightMarginOfEveryCode)
+{
+    CliRunner cli;
+    const std::string document = svgDocument(cli, TwoCodes, {"--quiet-zone-mark"});
+    // Its cell of one digit's advance ends 7 modules right of the last bar, on the digits'
+    // baseline and in their style.
+    const std::regex mark("<text transform=\"matrix\\(1 0 0 1 99\\.532 ([0-9.]+)\\)\" "
+                          "class=\"st0 st1 st2\" >&gt;</text></g>");
+    const auto marks = std::distance(std::sregex_iterator(document.begin(), document.end(), mark),
+                                     std::sregex_iterator());
+    EXPECT_EQ(marks, 2);
+    // The margin it stands in still counts as clear, and the codes still read.
+    const CheckRun run = checkDocument(cli, document);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(codesOf(run).size(), 2u);
+}
+
+// A person at a terminal sees how far a long run has come; a script sees nothing.
+TEST(SvgPrint, ProgressGoesToATerminalAlone)
+{
+    if (std::system("command -v script >/dev/null") != 0)
+        GTEST_SKIP() << "script (util-linux) is missing";
+    CliRunner cli;
+    ASSERT_EQ(cli.shell("\"$KT_CLI\" sequence --prefix 6 --start 1 --end 1000000 > long.txt"
+                        " && \"$KT_CLI\" sequence --prefix 6 --start 1 --end 200 --verify"
+                        " | \"$KT_CLI\" svg -o long.svg"),
+              0);
+    const struct {
+        const char* command;
+        const char* progress;
+    } cases[] = {
+        {"\"$KT_CLI\" svg long.txt > /dev/null", "korvane-tessaly-cli svg: "},
+        {"\"$KT_CLI\" check long.svg > /dev/null", "korvane-tessaly-cli check: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        ASSERT_EQ(cli.shell(std::string(c.command) + " 2> redirected.txt"), 0);
+        EXPECT_EQ(readFile(cli.folder() / "redirected.txt"), "");
+        // script gives the program a terminal and copies what it shows into a file.
+        ASSERT_EQ(cli.shell("KT_CLI=\"$KT_CLI\" script -qec '" + std::string(c.command)
+                            + "' /dev/null > shown.txt"),
+                  0);
+        const std::string shown = readFile(cli.folder() / "shown.txt");
+        EXPECT_NE(shown.find(c.progress), std::string::npos) << shown;
+        // The line is cleared when the run ends.
+        EXPECT_TRUE(shown.ends_with("\r\033[K")) << shown;
+    }
+}
+
+}  // namespace
+}  // namespace kt
