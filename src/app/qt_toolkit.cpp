@@ -9,6 +9,7 @@
 #include <chrono>
 
 #include "app/control_tag.h"
+#include "app/document_text.h"
 #include "app/main_window.h"
 #include "codepage/system_text.h"
 
@@ -96,7 +97,7 @@ void QtToolkit::setEditText(Control edit, const Text& text)
 {
     QWidget* box = widget(edit);
     if (auto* lines = qobject_cast<QPlainTextEdit*>(box))
-        lines->setPlainText(toDocumentText(text));
+        setDocumentText(*lines, toDocumentText(text));
     else if (auto* line = qobject_cast<QLineEdit*>(box))
         line->setText(fromSystemText(text));
 }
