@@ -6,6 +6,7 @@
 
 #include "app/document_text.h"
 #include "app/typing_filter.h"
+#include "app/wait_cursor.h"
 #include "app/virtual_key.h"
 
 namespace kt {
@@ -82,8 +83,10 @@ void CodeListEdit::mouseReleaseEvent(QMouseEvent* event)
 // Paste and drop insert the plain text unchanged.
 void CodeListEdit::insertFromMimeData(const QMimeData* source)
 {
-    if (source && source->hasText())
+    if (source && source->hasText()) {
+        const WaitCursor wait;
         pastePlainText(*this, source->text());
+    }
 }
 
 }  // namespace kt

@@ -1,14 +1,15 @@
 #include "svg/svg_document.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "commands/messages.h"
 #include "commands/verify.h"
 #include "svg/barcode_group.h"
+#include "svg/code_count.h"
 #include "svg/large_pages.h"
 #include "svg/svg_messages.h"
 #include "svg/svg_state.h"
+#include "toolkit/busy.h"
 
 namespace kt {
 
@@ -24,15 +25,15 @@ SvgBuild buildSvgText(std::string_view listText, bool stacked, int maxCodes)
 {
     SvgBuild build;
     build.document = SvgHead;
+    // Counted before the list is split: a refusal must not wait for the work it refuses.
+    const std::size_t codes = countCodes(listText);
+    if (codes > static_cast<std::size_t>(maxCodes)) {
+        build.outcome = SvgOutcome::TooManyCodes;
+        return build;
+    }
     const std::vector<Text> lines = splitText(removeSpaces(listText), "\r\n");
     if (lines.empty()) {
         build.outcome = SvgOutcome::EmptyList;
-        return build;
-    }
-    const auto codes = std::count_if(lines.begin(), lines.end(),
-                                     [](const Text& line) { return !line.empty(); });
-    if (codes > maxCodes) {
-        build.outcome = SvgOutcome::TooManyCodes;
         return build;
     }
 
@@ -88,6 +89,7 @@ SvgOutcome copySvgDocument(Toolkit& ui, SvgState& state)
 
 void buildSvgDocument(Toolkit& ui, SvgState& state)
 {
+    const BusyCursor busy(ui);
     copySvgDocument(ui, state);
 }
 
