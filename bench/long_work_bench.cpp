@@ -39,7 +39,7 @@ public:
                 modal->close();
             }
         });
-        dismiss_.start(100);
+        dismiss_.start(1);
     }
 
     // Values first to first + count - 1, as new or added lines.
@@ -63,7 +63,18 @@ public:
         QApplication::processEvents();
     }
 
+    void click(Control control)
+    {
+        button(control).click();
+        QApplication::processEvents();
+    }
+
     Text list() { return window_.toolkit().editText(Control::CodeListEdit); }
+    void setList(const Text& list)
+    {
+        window_.toolkit().setEditText(Control::CodeListEdit, list);
+        QApplication::processEvents();
+    }
     bool refused() const { return refused_; }
     CodeListEdit& codeList() { return window_.codeListEdit(); }
 
@@ -156,6 +167,33 @@ BENCHMARK(pasteMillion)
     ->Arg(0)
     ->Arg(1)
     ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// Copy and save refuse a list of more codes than a document takes (a million bodies without
+// their check digits) before they build or verify anything. The time includes the closing of
+// the refusal's box.
+void refuseMillionCodes(benchmark::State& state)
+{
+    const Control button = state.range(0) != 0 ? Control::SaveButton : Control::CopyButton;
+    Text list;
+    list.reserve(std::size_t{Million} * 14);
+    for (int i = 0; i < Million; ++i)
+        list += std::to_string(690'120'000'000LL + i) + "\r\n";
+    Window window;
+    window.setList(list);
+    for (auto _ : state) {
+        window.click(button);
+        state.PauseTiming();
+        if (!window.refused() || window.list() != list)
+            state.SkipWithError("the list was not refused as it stood");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(refuseMillionCodes)
+    ->ArgName("save")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
