@@ -6,8 +6,8 @@
 
 #include "app/document_text.h"
 #include "app/typing_filter.h"
-#include "app/wait_cursor.h"
 #include "app/virtual_key.h"
+#include "app/wait_cursor.h"
 
 namespace kt {
 

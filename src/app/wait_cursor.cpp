@@ -8,12 +8,12 @@ namespace kt {
 namespace {
 
 int depth = 0;  // begun and not yet ended
-int floor = 0;  // the depth at which the innermost pause began; above it, the cursor waits
+int pausedAt = 0;  // the depth at which the innermost pause began; above it, the cursor waits
 bool shown = false;
 
 void showWhatIsDue()
 {
-    const bool due = depth > floor;
+    const bool due = depth > pausedAt;
     if (due == shown)
         return;
     if (due)
@@ -38,15 +38,15 @@ void endWaitCursor()
 }
 
 WaitCursorPause::WaitCursorPause()
-    : outerFloor_(floor)
+    : outerPausedAt_(pausedAt)
 {
-    floor = depth;
+    pausedAt = depth;
     showWhatIsDue();
 }
 
 WaitCursorPause::~WaitCursorPause()
 {
-    floor = outerFloor_;
+    pausedAt = outerPausedAt_;
     showWhatIsDue();
 }
 

@@ -27,7 +27,7 @@ public:
     WaitCursorPause& operator=(const WaitCursorPause&) = delete;
 
 private:
-    int outerFloor_;
+    int outerPausedAt_;
 };
 
 }  // namespace kt
