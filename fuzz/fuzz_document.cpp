@@ -3,9 +3,11 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <string_view>
+#include <vector>
 
 #include "core/text.h"
 #include "invariant.h"
+#include "svg/document_frame.h"
 #include "svg/svg_document.h"
 #include "xml_check.h"
 
@@ -31,19 +33,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Text list = input.ConsumeRemainingBytesAsString();
 
     const SvgBuild build = buildSvgText(list, stacked);
-    check(build.document.starts_with(SvgHead));
+    const std::vector<Text> lines = splitText(removeSpaces(list), "\r\n");
+    int lastRow = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (!lines[i].empty())
+            lastRow = static_cast<int>(i + 1);
+    check(build.document.starts_with(documentHead({stacked, lastRow})));
     const std::size_t groups = count(build.document, "<g>");
     check(count(build.document, "<rect ") == 30 * groups);
     check(count(build.document, "<text ") == 13 * groups);
     if (build.outcome != SvgOutcome::Complete) {
-        check(!build.document.ends_with(SvgTail));
+        check(!build.document.ends_with(DocumentTail));
         return 0;
     }
-    check(build.document.ends_with(SvgTail));
+    check(build.document.ends_with(DocumentTail));
     check(isWellFormedXml(build.document));
 
     std::size_t codeLines = 0;
-    for (const Text& line : splitText(removeSpaces(list), "\r\n"))
+    for (const Text& line : lines)
         codeLines += line.empty() ? 0 : 1;
     check(groups == codeLines);
     return 0;

@@ -15,6 +15,8 @@ expected=(
   share/icons/hicolor/scalable/apps/$app_id.svg
   share/icons/hicolor/48x48/apps/$app_id.png
   share/icons/hicolor/256x256/apps/$app_id.png
+  share/fontconfig/conf.avail/61-korvane-tessaly-ocr-b.conf
+  share/fonts/truetype/korvane-tessaly/KorvaneOCR-B.ttf
 )
 status=0
 for file in "${expected[@]}"; do

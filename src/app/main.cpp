@@ -2,6 +2,7 @@
 
 #include <cfenv>
 
+#include "app/digit_face.h"
 #include "app/main_window.h"
 
 int main(int argc, char* argv[])
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
     // Round to nearest, exceptions masked, 64-bit significand for intermediates, whatever
     // the toolkit's start-up left behind.
     std::fesetenv(FE_DFL_ENV);
+    kt::loadDigitFace();
 
     kt::MainWindow window;
     window.show();

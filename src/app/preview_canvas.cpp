@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/digit_face.h"
+
 namespace kt {
 
 namespace {
@@ -55,7 +57,12 @@ void PreviewCanvas::fillRect(int x1, int y1, int x2, int y2)
 void PreviewCanvas::setTextFont(const QString& face, int pixelHeight)
 {
     QFont textFont = font();
-    textFont.setFamily(face);
+    // The documents' digits stand in for the wanted face where it is missing, so the preview
+    // shows the digits' face and width as printed.
+    if (face == QLatin1String(WantedDigitFace))
+        textFont.setFamilies({face, QString::fromLatin1(StandInDigitFace)});
+    else
+        textFont.setFamilies({face});
     textFont.setPixelSize(std::max(pixelHeight, 1));
     setFont(textFont);
 }

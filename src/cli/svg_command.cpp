@@ -1,5 +1,6 @@
 // korvane-tessaly-cli svg: the document that the window's copy puts on the clipboard,
 // written group by group as the list is read, so that memory stays flat for any length.
+// In rows, the list is counted first: the document's head gives its height.
 
 #include <QCommandLineParser>
 
@@ -11,8 +12,9 @@
 #include "cli/line_reader.h"
 #include "cli/list_line.h"
 #include "cli/output.h"
+#include "cli/rereadable_list.h"
 #include "svg/barcode_group.h"
-#include "svg/svg_document.h"
+#include "svg/document_frame.h"
 
 namespace kt::cli {
 
@@ -32,7 +34,9 @@ int runSvg(const QStringList& arguments)
         "Spaces are removed and only the first 12 characters of a line count; the check\n"
         "digit is computed afresh. A line shorter than 12 characters ends the program with\n"
         "exit status 1 (with -o, no file is written). Unlike the window, there is no limit\n"
-        "on the number of codes: the document is written as the list is read."));
+        "on the number of codes: the document is written as the list is read. In rows the\n"
+        "list is read twice, as the document's size needs the number of rows first;\n"
+        "standard input goes to a temporary file for that."));
     addListArgument(parser);
     const QCommandLineOption stacked(QStringLiteral("stacked"),
                                      QStringLiteral("Place every code at one spot, stacked."));
@@ -48,6 +52,20 @@ int runSvg(const QStringList& arguments)
     const Input input(Name, parser);
     if (!input.file())
         return Failure;
+    const bool isStacked = parser.isSet(stacked);
+    std::FILE* list = input.file();
+    std::optional<RereadableList> rows;
+    DocumentExtent extent{isStacked};
+    if (!isStacked) {
+        rows.emplace(list);
+        const std::optional<int> lastRow = rows->lastCodeRow();
+        if (!lastRow) {
+            printError(Name, rows->errorString());
+            return Failure;
+        }
+        extent.lastRow = *lastRow;
+        list = rows->file();
+    }
     Output out = parser.isSet(output) ? Output(parser.value(output)) : Output();
     if (!out.isOpen()) {
         printError(Name, QStringLiteral("cannot write '%1': %2")
@@ -58,9 +76,8 @@ int runSvg(const QStringList& arguments)
     // On any failure the buffer is dropped: a short list leaves no output at all, and a
     // longer one never gets its tail.
     static_assert(Output::RoomAtEnd >= BarcodeGroupRoom);
-    const bool isStacked = parser.isSet(stacked);
-    out.append(SvgHead);
-    LineReader reader(input.file());
+    out.append(documentHead(extent));
+    LineReader reader(list);
     int lineNumber = 0;
     Text scratch;
     while (const std::optional<std::string_view> line = reader.next()) {
@@ -77,6 +94,10 @@ int runSvg(const QStringList& arguments)
                                  .arg(lineNumber));
             return Failure;
         }
+        if (!isStacked && lineNumber > extent.lastRow) {
+            printError(Name, QStringLiteral("the code list changed while it was read"));
+            return Failure;
+        }
         const std::string_view body = code.substr(0, BodyLength);
         if (isStacked)
             out.advance(writeBarcodeGroup(out.room(), body));
@@ -91,7 +112,7 @@ int runSvg(const QStringList& arguments)
         printError(Name, QStringLiteral("cannot read the code list"));
         return Failure;
     }
-    out.append(SvgTail);
+    out.append(DocumentTail);
     if (!out.finish()) {
         printError(Name, QStringLiteral("cannot write: %1").arg(out.errorString()));
         return Failure;

@@ -37,7 +37,7 @@ void saveSvgFile(Toolkit& ui, SvgState& state)
     const BusyCursor busy(ui);
     // The copy refuses a list of too many codes before building anything, and verifying
     // leaves the count as it is; verifying such a list first would only delay the refusal.
-    if (countCodes(ui.editText(Control::CodeListEdit))
+    if (findCodeLines(ui.editText(Control::CodeListEdit)).count
         <= static_cast<std::size_t>(MaxDocumentCodes))
         verifyCodeList(ui);
     reseedRandom(ui.tickCount());

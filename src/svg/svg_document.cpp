@@ -6,6 +6,7 @@
 #include "commands/verify.h"
 #include "svg/barcode_group.h"
 #include "svg/code_count.h"
+#include "svg/document_frame.h"
 #include "svg/large_pages.h"
 #include "svg/svg_messages.h"
 #include "svg/svg_state.h"
@@ -24,10 +25,10 @@ constexpr std::size_t GroupReserve = 3300;
 SvgBuild buildSvgText(std::string_view listText, bool stacked, int maxCodes)
 {
     SvgBuild build;
-    build.document = SvgHead;
     // Counted before the list is split: a refusal must not wait for the work it refuses.
-    const std::size_t codes = countCodes(listText);
-    if (codes > static_cast<std::size_t>(maxCodes)) {
+    const CodeLines codes = findCodeLines(listText);
+    build.document = documentHead({stacked, codes.lastRow});
+    if (codes.count > static_cast<std::size_t>(maxCodes)) {
         build.outcome = SvgOutcome::TooManyCodes;
         return build;
     }
@@ -37,8 +38,8 @@ SvgBuild buildSvgText(std::string_view listText, bool stacked, int maxCodes)
         return build;
     }
 
-    build.document.reserve(SvgHead.size() + static_cast<std::size_t>(codes) * GroupReserve
-                           + SvgTail.size());
+    const std::size_t head = build.document.size();
+    build.document.reserve(head + codes.count * GroupReserve + DocumentTail.size());
     preferLargePages(build.document.data(), build.document.capacity());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const Text& line = lines[i];
@@ -56,7 +57,7 @@ SvgBuild buildSvgText(std::string_view listText, bool stacked, int maxCodes)
         else
             appendBarcodeGroup(build.document, body, 0, lineNumber);
     }
-    build.document += SvgTail;
+    build.document += DocumentTail;
     return build;
 }
 

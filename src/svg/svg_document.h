@@ -11,12 +11,6 @@
 
 namespace kt {
 
-// Defines the three classes the groups refer to: fill colour, font family, font size.
-inline constexpr std::string_view SvgHead =
-    "<svg><style type=\"text/css\"> .st0{fill:#E60012;} .st1{font-family:'OCR-B 10 BT';}"
-    " .st2{font-size:12px;}</style>";
-inline constexpr std::string_view SvgTail = "</svg>";
-
 // A document takes about 3 KB a code, and the clipboard needs a second copy of it; beyond
 // this many codes the copy is refused rather than run into gigabytes.
 inline constexpr int MaxDocumentCodes = 200000;
@@ -35,7 +29,8 @@ struct SvgBuild {
 };
 
 // The document of a code list text: spaces removed, lines split at CR LF, one group per
-// non-empty line, in the row of its line number or, stacked, all at one place.
+// non-empty line, in the row of its line number or, stacked, all at one place; its head
+// (documentHead) gives it the size of those rows.
 SvgBuild buildSvgText(std::string_view listText, bool stacked,
                       int maxCodes = MaxDocumentCodes);
 

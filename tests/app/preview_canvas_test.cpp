@@ -155,6 +155,40 @@ TEST_F(PreviewCanvasTest, TypingACodeShowsABarcodeThatScansAsIt)
     EXPECT_EQ(decodeShownCanvas(), "4006381333931");
 }
 
+// The digits are in the documents' face; in the fallback face the right-hand group ran into
+// the check digit written at x = 303.
+TEST_F(PreviewCanvasTest, DigitsInTheDocumentsFaceClearOfTheCheckDigit)
+{
+    QTest::keyClicks(&codeList(), "4006381333931");
+    const QFontInfo face(canvas().font());
+    EXPECT_TRUE(face.family() == "OCR-B 10 BT" || face.family() == "Korvane OCR-B")
+        << face.family().toStdString();
+
+    // The digits' band, left of the end guard's bars at x = 326.
+    const QImage& picture = canvas().picture();
+    const auto inkInColumn = [&](int x) {
+        for (int y = 183; y < 183 + QFontMetrics(canvas().font()).height(); ++y)
+            if (qGray(picture.pixel(x, y)) < 128)
+                return true;
+        return false;
+    };
+    // From the end guard leftwards: the check digit's ink, then light columns, then the
+    // group's. Run together, the check digit's ink would seem to start far left of its cell.
+    int x = 325;
+    while (x > 202 && !inkInColumn(x))
+        --x;
+    while (x > 202 && inkInColumn(x))
+        --x;
+    const int checkDigitStart = x + 1;
+    int light = 0;
+    while (x > 202 && !inkInColumn(x)) {
+        --x;
+        ++light;
+    }
+    EXPECT_GE(checkDigitStart, 300);
+    EXPECT_GE(light, 1) << "the group ends at " << x;
+}
+
 TEST_F(PreviewCanvasTest, OnlyReleasesInTheListRedrawIt)
 {
     ui().setEditText(Control::CodeListEdit, "4006381333931\r\n123456789012");

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "app/digit_face.h"
+
 // Widget tests run without a display unless the environment names a platform.
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    kt::loadDigitFace();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -17,16 +17,6 @@ bool toolsPresent()
            == 0;
 }
 
-// The document carries no namespace, which the renderer needs; a page of our own supplies
-// it and a white background, and the document goes in unchanged.
-std::string page(const std::string& document, int rows)
-{
-    const std::string height = std::to_string(rows * 85 + 20);
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"-20 -10 140 " + height
-           + "\"><rect x=\"-20\" y=\"-10\" width=\"140\" height=\"" + height
-           + "\" fill=\"white\"/>" + document + "</svg>";
-}
-
 std::set<std::string> lines(const std::string& text)
 {
     std::set<std::string> found;
@@ -44,8 +34,7 @@ TEST(CliDecode, ASequencePipedIntoSvgScansAsItsCodes)
     ASSERT_EQ(cli.shell("\"$KT_CLI\" sequence --prefix 690123 --start 8 --end 13 --step 2 "
                         "| \"$KT_CLI\" svg > document.svg"),
               0);
-    writeFile(cli.folder() / "page.svg", page(readFile(cli.folder() / "document.svg"), 3));
-    ASSERT_EQ(cli.shell("rsvg-convert -z 4 -o page.png page.svg"), 0);
+    ASSERT_EQ(cli.shell("rsvg-convert -b white -z 4 -o page.png document.svg"), 0);
     cli.shell("zbarimg --nodbus --raw -q page.png > codes.txt 2>/dev/null");
 
     EXPECT_EQ(lines(readFile(cli.folder() / "codes.txt")),

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cli_run.h"
+#include "svg/document_frame.h"
 #include "window_side.h"
 
 namespace kt {
@@ -64,12 +65,37 @@ TEST(SvgCommand, LongListsFromAFileIntoAFile)
     EXPECT_EQ(readFile(cli.folder() / "list.svg"), windowCopy(list, false));
 }
 
+// The head needs the rows before the first group: a list that cannot be read twice, from a
+// pipe or a named pipe, is counted through a temporary copy and still gives the same document.
+TEST(SvgCommand, ListsThatCannotBeReadTwice)
+{
+    CliRunner cli;
+    std::string list;
+    for (int i = 0; i < 2000; ++i)
+        list += i % 5 == 1 ? " \n" : std::to_string(400638000000LL + i * 104729LL) + "\n";
+    list += "\n\n";  // empty rows after the last code take no room
+    writeFile(cli.folder() / "list.txt", list);
+
+    ASSERT_EQ(cli.shell("cat list.txt | \"$KT_CLI\" svg > piped.svg"), 0);
+    EXPECT_EQ(readFile(cli.folder() / "piped.svg"), windowCopy(list, false));
+
+    ASSERT_EQ(cli.shell("mkfifo fifo && { cat list.txt > fifo & } && \"$KT_CLI\" svg fifo "
+                        "> named.svg"),
+              0);
+    EXPECT_EQ(readFile(cli.folder() / "named.svg"), windowCopy(list, false));
+
+    // Standard input already partly read by the shell: the list starts where it stands.
+    ASSERT_EQ(cli.shell("{ read -r first; \"$KT_CLI\" svg; } < list.txt > rest.svg"), 0);
+    EXPECT_EQ(readFile(cli.folder() / "rest.svg"),
+              windowCopy(list.substr(list.find('\n') + 1), false));
+}
+
 TEST(SvgCommand, AnEmptyListGivesTheEmptyDocument)
 {
     CliRunner cli;
     const CliRun run = cli.run({"svg"}, "");
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, std::string(SvgHead) + std::string(SvgTail));
+    EXPECT_EQ(run.out, documentHead({}) + std::string(DocumentTail));
 }
 
 TEST(SvgCommand, AShortLineEndsItWithoutACompleteDocument)
@@ -107,7 +133,7 @@ TEST(SvgCommand, AShortLineEndsItWithoutACompleteDocument)
     run = cli.run({"svg"}, longList + "1\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "korvane-tessaly-cli svg: line 1001 is shorter than 12 characters\n");
-    EXPECT_FALSE(run.out.ends_with(SvgTail));
+    EXPECT_FALSE(run.out.ends_with(DocumentTail));
 }
 
 TEST(SvgCommand, FilesThatCannotBeReadOrWritten)

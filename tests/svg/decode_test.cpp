@@ -29,15 +29,9 @@ fs::path scratchFolder()
     return mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
 }
 
-// The document carries no namespace, which the renderer needs; a page of our own supplies
-// it and a white background, and the document goes in unchanged.
-void writePage(const fs::path& file, const Text& document, int rows)
+void writeDocument(const fs::path& file, const Text& document)
 {
-    const std::string height = std::to_string(rows * 85 + 20);
-    std::ofstream(file, std::ios::binary)
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"-20 -10 140 " << height
-        << "\"><rect x=\"-20\" y=\"-10\" width=\"140\" height=\"" << height
-        << "\" fill=\"white\"/>" << document << "</svg>";
+    std::ofstream(file, std::ios::binary) << document;
 }
 
 int run(const std::string& command)
@@ -63,8 +57,8 @@ TEST(SvgDecode, EveryCodeScansAsItsBodyAndComputedCheckDigit)
 
     const fs::path folder = scratchFolder();
     ASSERT_FALSE(folder.empty());
-    writePage(folder / "page.svg", ui.clipboard[0], 6);
-    ASSERT_EQ(run("rsvg-convert -z 4 -o '" + (folder / "page.png").string() + "' '"
+    writeDocument(folder / "page.svg", ui.clipboard[0]);
+    ASSERT_EQ(run("rsvg-convert -b white -z 4 -o '" + (folder / "page.png").string() + "' '"
                   + (folder / "page.svg").string() + "'"),
               0);
     run("zbarimg --nodbus --raw -q '" + (folder / "page.png").string() + "' > '"
@@ -93,8 +87,8 @@ TEST(SvgDecode, BodiesOfAnyBytesStillGiveADocumentTheRendererAccepts)
 
     const fs::path folder = scratchFolder();
     ASSERT_FALSE(folder.empty());
-    writePage(folder / "page.svg", ui.clipboard[0], 1);
-    EXPECT_EQ(run("rsvg-convert -o '" + (folder / "page.png").string() + "' '"
+    writeDocument(folder / "page.svg", ui.clipboard[0]);
+    EXPECT_EQ(run("rsvg-convert -b white -o '" + (folder / "page.png").string() + "' '"
                   + (folder / "page.svg").string() + "'"),
               0);
     fs::remove_all(folder);

@@ -6,6 +6,7 @@
 
 #include "fake_toolkit.h"
 #include "fixture_group.h"
+#include "svg/document_frame.h"
 
 namespace kt {
 namespace {
@@ -17,10 +18,7 @@ const Text ShortLineText = "\xD3\xD0\xD0\xD0\xCC\xF5\xC2\xEB\xD0\xA1\xD3\xDA" "1
 
 TEST(SaveFile, WritesTheClipboardDocumentUnderAFreshRandomName)
 {
-    const Text document =
-        "<svg><style type=\"text/css\"> .st0{fill:#E60012;} .st1{font-family:'OCR-B 10 BT';}"
-        " .st2{font-size:12px;}</style>"
-        + fixtureGroup("row1") + "</svg>";
+    const Text document = documentHead({}) + fixtureGroup("row1") + "</g></svg>";
     std::set<Text> names;
     FakeToolkit ui;
     ui.ticks = 4711;  // every click in the same millisecond

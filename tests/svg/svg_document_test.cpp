@@ -2,16 +2,29 @@
 
 #include <gtest/gtest.h>
 
+#include "svg/document_frame.h"
+
 #include "fake_toolkit.h"
 #include "fixture_group.h"
 
 namespace kt {
 namespace {
 
-const Text Head =
-    "<svg><style type=\"text/css\"> .st0{fill:#E60012;} .st1{font-family:'OCR-B 10 BT';}"
-    " .st2{font-size:12px;}</style>";
-const Text Tail = "</svg>";
+// The head of a document in rows up to lastRow.
+Text head(int lastRow)
+{
+    return documentHead({false, lastRow});
+}
+const Text StackedHead = documentHead({true});
+const Text Tail = "</g></svg>";
+
+Text emptyLines(int count)
+{
+    Text lines;
+    for (int i = 0; i < count; ++i)
+        lines += "\r\n";
+    return lines;
+}
 // "有行条码小于12位", "确认"
 const RecordedMessage ShortLineMessage = {
     "\xD3\xD0\xD0\xD0\xCC\xF5\xC2\xEB\xD0\xA1\xD3\xDA" "12" "\xCE\xBB", "\xC8\xB7\xC8\xCF",
@@ -31,18 +44,24 @@ TEST(SvgDocument, CopyCommandOutcomes)
         int messages;
     };
     const Case cases[] = {
-        {"single line", "6901234567892", false, Head + row1 + Tail, true, false, 0},
-        {"12 characters as 13", "690123456789\r\n", false, Head + row1 + Tail, true, false, 0},
-        {"spaces inside", "6901 2345 6789 2\r\n", false, Head + row1 + Tail, true, false, 0},
+        {"single line", "6901234567892", false, head(1) + row1 + Tail, true, false, 0},
+        {"12 characters as 13", "690123456789\r\n", false, head(1) + row1 + Tail, true, false,
+         0},
+        {"spaces inside", "6901 2345 6789 2\r\n", false, head(1) + row1 + Tail, true, false,
+         0},
         {"empty line leaves a row", "6901234567892\r\n\r\n6901234567897", false,
-         Head + row1 + fixtureGroupAt("170", "243.6427") + Tail, true, false, 0},
-        {"stacked", "6901234567892\r\n\r\n6901234567897", true, Head + stacked + stacked + Tail,
-         true, false, 0},
-        {"nothing", "", false, Head, false, true, 0},
-        {"spaces only", "  \xA1\xA1 ", false, Head, false, true, 0},
-        {"line breaks only", "\r\n\r\n", false, Head + Tail, true, false, 0},
+         head(3) + row1 + fixtureGroupAt("170", "243.6427") + Tail, true, false, 0},
+        {"empty lines before and after", "\r\n6901234567892\r\n\r\n\r\n", false,
+         head(2) + fixtureGroup("row2") + Tail, true, false, 0},
+        {"row past 100,000", emptyLines(100000) + "690123456789", false,
+         head(100001) + fixtureGroupAt("8500000", "8500073.6427") + Tail, true, false, 0},
+        {"stacked", "6901234567892\r\n\r\n6901234567897", true,
+         StackedHead + stacked + stacked + Tail, true, false, 0},
+        {"nothing", "", false, head(0), false, true, 0},
+        {"spaces only", "  \xA1\xA1 ", false, head(0), false, true, 0},
+        {"line breaks only", "\r\n\r\n", false, head(0) + Tail, true, false, 0},
         {"short second line", "6901234567892\r\n12345678901\r\n6901234567892", false,
-         Head + row1, false, false, 1},
+         head(3) + row1, false, false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -62,8 +81,7 @@ TEST(SvgDocument, CopyCommandOutcomes)
         EXPECT_EQ(ui.messages, std::vector<RecordedMessage>(c.messages, ShortLineMessage));
         EXPECT_EQ(ui.texts[Control::CodeListEdit], c.list);
     }
-    EXPECT_EQ(Head.size(), 111u);
-    EXPECT_EQ((Head + row1 + Tail).size(), 3053u);
+    EXPECT_EQ(row1.size(), 2936u);
 }
 
 TEST(SvgDocument, CodeLimitCountsCodesNotLines)
@@ -72,7 +90,7 @@ TEST(SvgDocument, CodeLimitCountsCodesNotLines)
     EXPECT_EQ(buildSvgText(code + "\r\n\r\n" + code, false, 2).outcome, SvgOutcome::Complete);
     const SvgBuild over = buildSvgText(code + code + code, false, 2);
     EXPECT_EQ(over.outcome, SvgOutcome::TooManyCodes);
-    EXPECT_EQ(over.document, Head);
+    EXPECT_EQ(over.document, head(3));
 }
 
 TEST(SvgDocument, ListOverTheLimitIsRefusedBeforeAnythingIsBuilt)
@@ -94,7 +112,7 @@ TEST(SvgDocument, ListOverTheLimitIsRefusedBeforeAnythingIsBuilt)
         "\xB4\xED\xCE\xF3\xA3\xA1", MessageIcon::Error, MessageOwner::MainWindow};
     EXPECT_EQ(ui.messages, std::vector<RecordedMessage>{tooMany});
     EXPECT_TRUE(ui.clipboard.empty());
-    EXPECT_EQ(state.svgDocument, Head);
+    EXPECT_EQ(state.svgDocument, head(MaxDocumentCodes + 1));
     EXPECT_FALSE(state.emptyListFlag);
 }
 

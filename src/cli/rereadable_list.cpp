@@ -1,0 +1,117 @@
+#include "cli/rereadable_list.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <memory>
+
+#include "cli/line_reader.h"
+#include "cli/list_line.h"
+
+namespace kt::cli {
+
+namespace {
+
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+bool isRegularFile(std::FILE* file)
+{
+    struct stat status {};
+    return fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+}  // namespace
+
+RereadableList::RereadableList(std::FILE* file) : file_(file)
+{
+    if (isRegularFile(file)) {
+        start_ = std::ftell(file);
+        if (start_ >= 0)
+            return;
+    }
+    if (!copyToSpool(file))
+        file_ = nullptr;
+}
+
+RereadableList::~RereadableList()
+{
+    if (spoolFile_)
+        std::fclose(spoolFile_);
+}
+
+bool RereadableList::copyToSpool(std::FILE* from)
+{
+    if (!spool_.open()) {
+        error_ = QStringLiteral("cannot make a temporary file: %1").arg(spool_.errorString());
+        return false;
+    }
+    const int handle = dup(spool_.handle());
+    spoolFile_ = handle < 0 ? nullptr : fdopen(handle, "w+b");
+    if (!spoolFile_) {
+        error_ = QStringLiteral("cannot make a temporary file: %1").arg(systemError());
+        if (handle >= 0)
+            close(handle);
+        return false;
+    }
+    constexpr std::size_t ChunkSize = std::size_t{1} << 16;
+    const auto chunk = std::make_unique_for_overwrite<char[]>(ChunkSize);
+    while (const std::size_t read = std::fread(chunk.get(), 1, ChunkSize, from)) {
+        if (std::fwrite(chunk.get(), 1, read, spoolFile_) != read) {
+            error_ = QStringLiteral("cannot copy the list to a temporary file: %1")
+                         .arg(systemError());
+            return false;
+        }
+    }
+    if (std::ferror(from)) {
+        error_ = QStringLiteral("cannot read the code list");
+        return false;
+    }
+    if (std::fflush(spoolFile_) != 0) {
+        error_ = QStringLiteral("cannot copy the list to a temporary file: %1")
+                     .arg(systemError());
+        return false;
+    }
+    file_ = spoolFile_;
+    start_ = 0;
+    return true;
+}
+
+std::optional<int> RereadableList::lastCodeRow()
+{
+    if (!file_)
+        return {};  // error_ says why the copy failed
+    if (std::fseek(file_, start_, SEEK_SET) != 0) {
+        error_ = QStringLiteral("cannot read the code list: %1").arg(systemError());
+        return {};
+    }
+    int lastRow = 0;
+    {
+        LineReader reader(file_);
+        Text scratch;
+        // Past INT_MAX lines the writing pass refuses the list; counting stops there.
+        for (int lineNumber = 1; lineNumber < INT_MAX; ++lineNumber) {
+            const std::optional<std::string_view> line = reader.next();
+            if (!line)
+                break;
+            if (!toCodeLine(*line, scratch).empty())
+                lastRow = lineNumber;
+        }
+        if (reader.failed()) {
+            error_ = QStringLiteral("cannot read the code list");
+            return {};
+        }
+    }
+    if (std::fseek(file_, start_, SEEK_SET) != 0) {
+        error_ = QStringLiteral("cannot read the code list again: %1").arg(systemError());
+        return {};
+    }
+    return lastRow;
+}
+
+}  // namespace kt::cli

@@ -1,0 +1,84 @@
+#include "svg/document_frame.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+#include "core/digit_face.h"
+
+namespace kt {
+
+namespace {
+
+// The layout of the groups, in their units.
+constexpr double ModuleWidth = 0.94;
+constexpr double FirstBarX = 10.2;
+constexpr int SymbolModules = 95;
+constexpr double RowPitch = 85;
+constexpr double StackedTop = -RowPitch;  // the stacked place lies one pitch above row 1
+// From a row's bar tops to below its digits: the baseline lies 73.64 down, and the digits
+// sit on it with room for the round ones' overshoot.
+constexpr double RowHeight = 76;
+// The light margins the symbol needs to scan, in modules.
+constexpr int LeftQuietModules = 11;
+constexpr int RightQuietModules = 7;
+
+constexpr double Left = FirstBarX - LeftQuietModules * ModuleWidth;
+constexpr double Right = FirstBarX + (SymbolModules + RightQuietModules) * ModuleWidth;
+
+constexpr double PixelsPerPoint = 4.0 / 3.0;  // CSS: 96 px and 72 pt to the inch
+
+// Fixed, "." whatever the locale, trailing zeros dropped.
+Text numberText(double value, int decimals)
+{
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed, decimals);
+    Text text(buffer.data(), result.ptr);
+    if (text.find('.') != Text::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    return text == "-0" ? Text("0") : text;
+}
+
+}  // namespace
+
+Text documentHead(DocumentExtent extent, double magnification)
+{
+    const double top = extent.stacked ? StackedTop : 0;
+    const int rows = extent.stacked ? 1 : std::max(extent.lastRow, 1);
+    const double height = (rows - 1) * RowPitch + RowHeight;
+    const double width = Right - Left;
+    const double points = magnification;
+    const double pixels = magnification * PixelsPerPoint;
+
+    Text head;
+    head += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"";
+    head += numberText(width * points, 6);
+    head += "pt\" height=\"";
+    head += numberText(height * points, 6);
+    head += "pt\" viewBox=\"";
+    head += numberText(Left * pixels, 6);
+    head += ' ';
+    head += numberText(top * pixels, 6);
+    head += ' ';
+    head += numberText(width * pixels, 6);
+    head += ' ';
+    head += numberText(height * pixels, 6);
+    const Text faces = joinTexts({"'", WantedDigitFace, "','", StandInDigitFace, "'"});
+    head += "\"><style type=\"text/css\"> .st0{fill:#E60012;} .st1{font-family:";
+    head += faces;
+    head += ";} .st2{font-size:12px;}</style><g transform=\"scale(";
+    head += numberText(pixels, 10);
+    // The style's values again, for programs that ignore style classes and paint the groups
+    // black in a default face and size otherwise; where the classes apply, they win with the
+    // same values.
+    head += ")\" fill=\"#E60012\" font-family=\"";
+    head += faces;
+    head += "\" font-size=\"12px\">";
+    return head;
+}
+
+}  // namespace kt

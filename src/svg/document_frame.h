@@ -1,0 +1,29 @@
+#pragma once
+// What stands around the groups of a document: a root that carries the document's physical
+// size, the style the groups refer to, and one group that makes a unit of the groups one
+// point. Programs that paste a document take its root's children and read their units as
+// CSS pixels, ignoring the root's size; the scaling group keeps the size in their hands too.
+
+#include <string_view>
+
+#include "core/text.h"
+
+namespace kt {
+
+// Where a document's groups lie: rows 1 to lastRow, or all at the stacked place.
+struct DocumentExtent {
+    bool stacked = false;
+    int lastRow = 1;  // the last row that holds a code; a list without codes frames one row
+};
+
+// The nominal size: one unit of the groups is one point, a module 0.94 pt = 0.3316 mm.
+inline constexpr double NominalMagnification = 1.0;
+
+// The head of a document whose groups lie in extent, drawn at magnification times the
+// nominal size. Its viewBox spans every row plus the quiet zones left and right of the bars.
+Text documentHead(DocumentExtent extent, double magnification = NominalMagnification);
+
+// Closes the scaling group and the root.
+inline constexpr std::string_view DocumentTail = "</g></svg>";
+
+}  // namespace kt
