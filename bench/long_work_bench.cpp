@@ -182,13 +182,19 @@ void refuseMillionCodes(benchmark::State& state)
         list += std::to_string(690'120'000'000LL + i) + "\r\n";
     Window window;
     window.setList(list);
+    // The first box of the process loads what every box needs; that is no refusal's cost.
+    window.click(button);
+    window.setList(list);
+    bool refusedAsItStood = true;
     for (auto _ : state) {
         window.click(button);
         state.PauseTiming();
-        if (!window.refused() || window.list() != list)
-            state.SkipWithError("the list was not refused as it stood");
+        refusedAsItStood = refusedAsItStood && window.refused() && window.list() == list;
+        window.setList(list);
         state.ResumeTiming();
     }
+    if (!refusedAsItStood)
+        state.SkipWithError("the list was not refused as it stood");
 }
 BENCHMARK(refuseMillionCodes)
     ->ArgName("save")
