@@ -25,11 +25,37 @@ void setMillionLineList(benchmark::State& state)
     MainWindow window;
     window.show();
     for (auto _ : state) {
+        // The same text again would change nothing.
+        state.PauseTiming();
+        window.toolkit().setEditText(Control::CodeListEdit, Text());
+        QApplication::processEvents();
+        state.ResumeTiming();
         window.toolkit().setEditText(Control::CodeListEdit, list);
         QApplication::processEvents();
     }
 }
 BENCHMARK(setMillionLineList)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A list whose second half changes: half a million lines removed and as many inserted,
+// against setMillionLineList's fresh fill of the whole list.
+void rewriteSecondHalfOfMillionLines(benchmark::State& state)
+{
+    const Text list = millionCodes();
+    Text changed = list.substr(0, list.size() / 2);
+    for (std::size_t i = 0; i < 500'000; ++i)
+        changed += "4006381333931\r\n";
+    MainWindow window;
+    window.show();
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.toolkit().setEditText(Control::CodeListEdit, list);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        window.toolkit().setEditText(Control::CodeListEdit, changed);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(rewriteSecondHalfOfMillionLines)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void readMillionLineList(benchmark::State& state)
 {

@@ -1,10 +1,13 @@
 #include "app/code_list_edit.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 
+#include "app/document_text.h"
 #include "app/typing_filter.h"
 #include "app/virtual_key.h"
+#include "app/wait_cursor.h"
 
 namespace kt {
 
@@ -75,6 +78,15 @@ void CodeListEdit::mouseReleaseEvent(QMouseEvent* event)
     QPlainTextEdit::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && leftButtonReleased)
         leftButtonReleased();
+}
+
+// Paste and drop insert the plain text unchanged.
+void CodeListEdit::insertFromMimeData(const QMimeData* source)
+{
+    if (source && source->hasText()) {
+        const WaitCursor wait;
+        pastePlainText(*this, source->text());
+    }
 }
 
 }  // namespace kt

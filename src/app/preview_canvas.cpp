@@ -17,7 +17,7 @@ constexpr int CanvasHeight = 264;
 }  // namespace
 
 PreviewCanvas::PreviewCanvas(QWidget* parent)
-    : QWidget(parent), picture_(CanvasWidth, CanvasHeight, QImage::Format_RGB32)
+    : QWidget(parent)
 {
     setFixedSize(CanvasWidth, CanvasHeight);
     // The picture covers every pixel, so Qt need not paint a background first.
@@ -25,8 +25,18 @@ PreviewCanvas::PreviewCanvas(QWidget* parent)
     clear();
 }
 
+void PreviewCanvas::fitPictureToScreen()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (!picture_.isNull() && picture_.devicePixelRatio() == ratio)
+        return;
+    picture_ = QImage(QSize(CanvasWidth, CanvasHeight) * ratio, QImage::Format_RGB32);
+    picture_.setDevicePixelRatio(ratio);
+}
+
 void PreviewCanvas::clear()
 {
+    fitPictureToScreen();
     picture_.fill(palette().color(QPalette::Window));
     update();
 }

@@ -9,7 +9,9 @@
 #include <chrono>
 
 #include "app/control_tag.h"
+#include "app/document_text.h"
 #include "app/main_window.h"
+#include "app/wait_cursor.h"
 #include "codepage/system_text.h"
 
 namespace kt {
@@ -96,7 +98,7 @@ void QtToolkit::setEditText(Control edit, const Text& text)
 {
     QWidget* box = widget(edit);
     if (auto* lines = qobject_cast<QPlainTextEdit*>(box))
-        lines->setPlainText(toDocumentText(text));
+        setDocumentText(*lines, toDocumentText(text));
     else if (auto* line = qobject_cast<QLineEdit*>(box))
         line->setText(fromSystemText(text));
 }
@@ -150,7 +152,18 @@ void QtToolkit::showMessage(const Text& text, const Text& title, MessageIcon ico
                     fromSystemText(title), fromSystemText(text), QMessageBox::Ok,
                     owner == MessageOwner::MainWindow ? &window_ : nullptr);
     box.setWindowModality(Qt::ApplicationModal);
+    const WaitCursorPause pause;
     box.exec();
+}
+
+void QtToolkit::beginBusy()
+{
+    beginWaitCursor();
+}
+
+void QtToolkit::endBusy()
+{
+    endWaitCursor();
 }
 
 std::uint32_t QtToolkit::tickCount()

@@ -31,6 +31,8 @@ public:
     std::optional<std::string> askSaveFileName(const Text& proposedName) override;
     std::optional<Text> writeFile(const std::string& path, const Text& text) override;
     void setClipboardText(const Text& text) override;
+    void beginBusy() override;
+    void endBusy() override;
     std::uint32_t tickCount() override;
     void openSeparatorWindowModally() override;
     void closeSeparatorWindow() override;

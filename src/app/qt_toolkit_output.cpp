@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "app/main_window.h"
+#include "app/wait_cursor.h"
 #include "codepage/system_text.h"
 #include "output/target_file.h"
 #include "svg/large_pages.h"
@@ -56,6 +57,7 @@ std::optional<std::string> QtToolkit::askSaveFileName(const Text& proposedName)
     dialog.setDefaultSuffix(QStringLiteral("svg"));
     dialog.setDirectory(saveDialogFolder());
     dialog.selectFile(fromSystemText(proposedName));
+    const WaitCursorPause pause;
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();

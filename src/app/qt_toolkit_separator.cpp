@@ -5,6 +5,7 @@
 
 #include "app/main_window.h"
 #include "app/separator_window.h"
+#include "app/wait_cursor.h"
 #include "app/window_place.h"
 
 namespace kt {
@@ -16,6 +17,7 @@ void QtToolkit::openSeparatorWindowModally()
     window.move(centredWindowPlace(QGuiApplication::primaryScreen()->geometry(),
                                    SeparatorWindow::OuterSize));
     separatorWindow_ = &window;
+    const WaitCursorPause pause;
     window.exec();
 }
 

@@ -1,6 +1,7 @@
 #include "commands/separator.h"
 
 #include "core/text.h"
+#include "toolkit/busy.h"
 
 namespace kt {
 
@@ -11,6 +12,7 @@ void openSeparatorWindow(Toolkit& ui)
 
 void convertSeparators(Toolkit& ui)
 {
+    const BusyCursor busy(ui);
     const Text source = ui.editText(Control::SourceTextEdit);
     const Text separator = ui.editText(Control::SeparatorEdit);
     ui.setEditText(Control::CodeListEdit, replaceText(source, separator, "\r\n"));

@@ -8,6 +8,7 @@
 #include "commands/verify.h"
 #include "core/check_digit.h"
 #include "core/text.h"
+#include "toolkit/busy.h"
 
 namespace kt {
 
@@ -156,6 +157,7 @@ bool verifiesAsBuilt(std::string_view prefix, bool zeroPad)
 
 void generateSequence(Toolkit& ui, bool replaceList)
 {
+    const BusyCursor busy(ui);
     const Text prefix = ui.editText(Control::PrefixEdit);
     const Text startText = ui.editText(Control::StartEdit);
     const Text endText = ui.editText(Control::EndEdit);

@@ -2,6 +2,7 @@
 
 #include "commands/messages.h"
 #include "core/check_digit.h"
+#include "toolkit/busy.h"
 
 namespace kt {
 
@@ -51,6 +52,7 @@ void showShortLineMessage(Toolkit& ui)
 
 void verifyCodeList(Toolkit& ui)
 {
+    const BusyCursor busy(ui);
     const VerifyResult verified = verifyText(ui.editText(Control::CodeListEdit));
     if (verified.shortLine != 0) {
         showShortLineMessage(ui);

@@ -3,8 +3,10 @@
 #include <cstdint>
 
 #include "commands/verify.h"
+#include "svg/code_count.h"
 #include "svg/svg_document.h"
 #include "svg/svg_messages.h"
+#include "toolkit/busy.h"
 
 namespace kt {
 
@@ -32,7 +34,12 @@ int nextRandom()
 
 void saveSvgFile(Toolkit& ui, SvgState& state)
 {
-    verifyCodeList(ui);
+    const BusyCursor busy(ui);
+    // The copy refuses a list of too many codes before building anything, and verifying
+    // leaves the count as it is; verifying such a list first would only delay the refusal.
+    if (findCodeLines(ui.editText(Control::CodeListEdit)).count
+        <= static_cast<std::size_t>(MaxDocumentCodes))
+        verifyCodeList(ui);
     reseedRandom(ui.tickCount());
     const SvgOutcome outcome = copySvgDocument(ui, state);
     const Text proposedName =

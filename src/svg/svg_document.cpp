@@ -1,15 +1,16 @@
 #include "svg/svg_document.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "commands/messages.h"
 #include "commands/verify.h"
 #include "svg/barcode_group.h"
+#include "svg/code_count.h"
 #include "svg/document_frame.h"
 #include "svg/large_pages.h"
 #include "svg/svg_messages.h"
 #include "svg/svg_state.h"
+#include "toolkit/busy.h"
 
 namespace kt {
 
@@ -24,24 +25,21 @@ constexpr std::size_t GroupReserve = 3300;
 SvgBuild buildSvgText(std::string_view listText, bool stacked, int maxCodes)
 {
     SvgBuild build;
+    // Counted before the list is split: a refusal must not wait for the work it refuses.
+    const CodeLines codes = findCodeLines(listText);
+    build.document = documentHead({stacked, codes.lastRow});
+    if (codes.count > static_cast<std::size_t>(maxCodes)) {
+        build.outcome = SvgOutcome::TooManyCodes;
+        return build;
+    }
     const std::vector<Text> lines = splitText(removeSpaces(listText), "\r\n");
-    const auto isCode = [](const Text& line) { return !line.empty(); };
-    const auto lastCode = std::find_if(lines.rbegin(), lines.rend(), isCode);
-    const int lastRow = static_cast<int>(lines.rend() - lastCode);
-    build.document = documentHead({stacked, lastRow});
     if (lines.empty()) {
         build.outcome = SvgOutcome::EmptyList;
         return build;
     }
-    const auto codes = std::count_if(lines.begin(), lines.end(), isCode);
-    if (codes > maxCodes) {
-        build.outcome = SvgOutcome::TooManyCodes;
-        return build;
-    }
 
     const std::size_t head = build.document.size();
-    build.document.reserve(head + static_cast<std::size_t>(codes) * GroupReserve
-                           + DocumentTail.size());
+    build.document.reserve(head + codes.count * GroupReserve + DocumentTail.size());
     preferLargePages(build.document.data(), build.document.capacity());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const Text& line = lines[i];
@@ -92,6 +90,7 @@ SvgOutcome copySvgDocument(Toolkit& ui, SvgState& state)
 
 void buildSvgDocument(Toolkit& ui, SvgState& state)
 {
+    const BusyCursor busy(ui);
     copySvgDocument(ui, state);
 }
 

@@ -90,6 +90,12 @@ public:
     virtual std::optional<Text> writeFile(const std::string& path, const Text& text) = 0;
     virtual void setClipboardText(const Text& text) = 0;
 
+    // The application-wide busy cursor, for commands that may take a while; calls nest, and
+    // the cursor shows busy until every begin has had its end. Message boxes, the save
+    // dialog and SeparatorWindow show the normal cursor while they wait for the user.
+    virtual void beginBusy() = 0;
+    virtual void endBusy() = 0;
+
     // Milliseconds of a monotonic clock; only its changes matter.
     virtual std::uint32_t tickCount() = 0;
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
 
 namespace kt {
 
@@ -17,7 +18,8 @@ void ModalCloser::closeActiveModal()
     if (!modal)
         return;
     SeenModal modalSeen{modal->windowTitle(), {}, QMessageBox::NoIcon, modal->parentWidget(),
-                        modal->windowModality()};
+                        modal->windowModality(),
+                        QGuiApplication::overrideCursor() != nullptr};
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         modalSeen.text = box->text();
         modalSeen.icon = box->icon();

@@ -16,6 +16,7 @@ struct SeenModal {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QWidget* owner = nullptr;
     Qt::WindowModality modality = Qt::NonModal;
+    bool waitCursor = false;  // whether the application showed the wait cursor meanwhile
 };
 
 class ModalCloser {

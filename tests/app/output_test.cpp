@@ -145,7 +145,9 @@ TEST_F(MainWindowTest, SaveButtonWritesTheClipboardBytesWhereTheUserChooses)
     QStringList filters;
     QString suffix;
     bool asksBeforeOverwriting = false;
+    bool waitCursor = true;
     onSaveDialog([&](QFileDialog& dialog) {
+        waitCursor = QGuiApplication::overrideCursor() != nullptr;
         proposed = dialog.selectedFiles().value(0);
         filters = dialog.nameFilters();
         suffix = dialog.defaultSuffix();
@@ -165,6 +167,8 @@ TEST_F(MainWindowTest, SaveButtonWritesTheClipboardBytesWhereTheUserChooses)
     EXPECT_EQ(filters, QStringList{"svg (*.svg)"});
     EXPECT_EQ(suffix, "svg");
     EXPECT_TRUE(asksBeforeOverwriting);
+    EXPECT_FALSE(waitCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(listText(), "6901234567892\n4006381333931\n");
     EXPECT_EQ(fileBytes(chosen), clipboardBytes("text/plain"));
     EXPECT_EQ(fileBytes(chosen), QByteArray::fromStdString(window.svgState().svgDocument));

@@ -116,6 +116,39 @@ TEST_F(PreviewCanvasTest, WritesTextFromTheTopLeftOfItsCellWithoutABox)
                                     << ink.height();
 }
 
+TEST_F(PreviewCanvasTest, AtNormalDensityThePictureIsPlainPaintingPixelForPixel)
+{
+    ui().clearCanvas();
+    ui().setCanvasFillColour(White);
+    ui().fillCanvasRect(50, 30, 338, 195);
+    ui().setCanvasFillColour(Black);
+    ui().fillCanvasRect(53, 30, 56, 195);
+    ui().fillCanvasRect(60, 180, 59, 30);
+    ui().setCanvasFont("OCR-B 10 BT", 25);
+    ui().setCanvasTextColour(Black);
+    ui().writeCanvasText(23, 183, "4");
+    ui().setCanvasTextColour(Red);
+    ui().writeCanvasText(303, 183, "1");
+
+    // The same steps painted straight into an image of the canvas's size, as the canvas did
+    // before it knew of pixel densities.
+    QImage expected(380, 264, QImage::Format_RGB32);
+    expected.fill(canvas().palette().color(QPalette::Window));
+    QPainter painter(&expected);
+    painter.fillRect(50, 30, 288, 165, Qt::white);
+    painter.fillRect(53, 30, 3, 165, Qt::black);
+    painter.fillRect(59, 30, 1, 150, Qt::black);
+    painter.setFont(canvas().font());
+    painter.setPen(Qt::black);
+    painter.drawText(23, 183 + painter.fontMetrics().ascent(), "4");
+    painter.setPen(Qt::red);
+    painter.drawText(303, 183 + painter.fontMetrics().ascent(), "1");
+    painter.end();
+
+    ASSERT_EQ(canvas().devicePixelRatioF(), 1.0);
+    EXPECT_EQ(canvas().picture(), expected);
+}
+
 TEST_F(PreviewCanvasTest, TypingACodeShowsABarcodeThatScansAsIt)
 {
     QTest::keyClicks(&codeList(), "4006381333931");

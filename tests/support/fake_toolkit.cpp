@@ -24,14 +24,14 @@ void FakeToolkit::setEditText(Control edit, const Text& text)
 {
     texts[edit] = text;
     carets[edit] = 0;
-    log.push_back("setEditText");
+    record("setEditText");
 }
 
 void FakeToolkit::appendEditText(Control edit, const Text& text)
 {
     texts[edit] += text;
     carets[edit] = static_cast<int>(texts[edit].size());
-    log.push_back("appendEditText");
+    record("appendEditText");
 }
 
 int FakeToolkit::caretOffset(Control edit)
@@ -53,19 +53,19 @@ void FakeToolkit::showMessage(const Text& text, const Text& title, MessageIcon i
                               MessageOwner owner)
 {
     messages.push_back({text, title, icon, owner});
-    log.push_back("message " + text);
+    record("message " + text);
 }
 
 std::optional<std::string> FakeToolkit::askSaveFileName(const Text& proposedName)
 {
     saveDialogNames.push_back(proposedName);
-    log.push_back("saveDialog " + proposedName);
+    record("saveDialog " + proposedName);
     return saveDialogAnswer;
 }
 
 std::optional<Text> FakeToolkit::writeFile(const std::string& path, const Text& text)
 {
-    log.push_back("writeFile " + path);
+    record("writeFile " + path);
     if (writeFailure)
         return writeFailure;
     files[path] = text;
@@ -75,7 +75,24 @@ std::optional<Text> FakeToolkit::writeFile(const std::string& path, const Text& 
 void FakeToolkit::setClipboardText(const Text& text)
 {
     clipboard.push_back(text);
-    log.push_back("clipboard");
+    record("clipboard");
+}
+
+void FakeToolkit::beginBusy()
+{
+    ++busyDepth;
+    ++busyBegins;
+}
+
+void FakeToolkit::endBusy()
+{
+    --busyDepth;
+}
+
+void FakeToolkit::record(std::string entry)
+{
+    log.push_back(std::move(entry));
+    busyDepthAtLog.push_back(busyDepth);
 }
 
 std::uint32_t FakeToolkit::tickCount()
@@ -89,7 +106,7 @@ void FakeToolkit::openSeparatorWindowModally()
     separatorWindowCloseRequested = false;
     texts[Control::SourceTextEdit].clear();
     texts[Control::SeparatorEdit].clear();
-    log.push_back("openSeparatorWindow");
+    record("openSeparatorWindow");
     if (whileSeparatorWindowOpen)
         whileSeparatorWindowOpen(*this);
 }
@@ -97,7 +114,7 @@ void FakeToolkit::openSeparatorWindowModally()
 void FakeToolkit::closeSeparatorWindow()
 {
     separatorWindowCloseRequested = true;
-    log.push_back("closeSeparatorWindow");
+    record("closeSeparatorWindow");
 }
 
 void FakeToolkit::clearCanvas()

@@ -43,6 +43,10 @@ public:
     std::vector<std::string> canvas;
     // Every call with a visible effect, in order, for tests of sequencing.
     std::vector<std::string> log;
+    // The busy cursor: begins not yet ended, every begin, and the depth at each log entry.
+    int busyDepth = 0;
+    int busyBegins = 0;
+    std::vector<int> busyDepthAtLog;
 
     Text editText(Control edit) override;
     void setEditText(Control edit, const Text& text) override;
@@ -55,6 +59,8 @@ public:
     std::optional<std::string> askSaveFileName(const Text& proposedName) override;
     std::optional<Text> writeFile(const std::string& path, const Text& text) override;
     void setClipboardText(const Text& text) override;
+    void beginBusy() override;
+    void endBusy() override;
     std::uint32_t tickCount() override;
     void openSeparatorWindowModally() override;
     void closeSeparatorWindow() override;
@@ -64,6 +70,9 @@ public:
     void setCanvasFont(const Text& face, int points) override;
     void setCanvasTextColour(Colour colour) override;
     void writeCanvasText(int x, int y, const Text& text) override;
+
+private:
+    void record(std::string entry);
 };
 
 }  // namespace kt

@@ -101,5 +101,28 @@ TEST(SaveFile, FailedWriteIsReported)
     EXPECT_TRUE(ui.files.empty());
 }
 
+TEST(SaveFile, TooManyCodesAreRefusedBeforeTheListIsVerified)
+{
+    // Bodies without check digits, and a short line that verifying would report.
+    Text list = "123\r\n";
+    for (int i = 0; i < 200'001; ++i)
+        list += "690123456789\r\n";
+    FakeToolkit ui;
+    ui.texts[Control::CodeListEdit] = list;
+    ui.saveDialogAnswer = "/tmp/a.svg";
+
+    SvgState state;
+    saveSvgFile(ui, state);
+
+    ASSERT_EQ(ui.messages.size(), 1u);
+    // "条码过多：一个文档最多200000个条码"
+    EXPECT_EQ(ui.messages[0].text,
+              "\xCC\xF5\xC2\xEB\xB9\xFD\xB6\xE0\xA3\xBA\xD2\xBB\xB8\xF6\xCE\xC4\xB5\xB5\xD7\xEE"
+              "\xB6\xE0" "200000" "\xB8\xF6\xCC\xF5\xC2\xEB");
+    EXPECT_EQ(ui.texts[Control::CodeListEdit], list);
+    EXPECT_TRUE(ui.saveDialogNames.empty());
+    EXPECT_TRUE(ui.files.empty());
+}
+
 }  // namespace
 }  // namespace kt
