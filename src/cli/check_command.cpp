@@ -48,7 +48,8 @@ int runCheck(const QStringList& arguments)
         "bars' height, the light margins (quiet zones, at least 11 and 7 modules) and the\n"
         "bars' mean width against nominal. Exit status 0 when every code passes, 1 when\n"
         "any fails, 2 when the file cannot be read as SVG."));
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The SVG document."));
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("The SVG document; standard input when -."));
     const QCommandLineOption dpi(
         QStringLiteral("dpi"),
         QStringLiteral("Render at N dots per inch, %1 to %2 (default %3).")
@@ -71,8 +72,11 @@ int runCheck(const QStringList& arguments)
                                     .arg(LeastDpi)
                                     .arg(MostDpi));
 
+    // "-" for standard input, as the other commands read their lists, so that svg pipes into it.
     QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
+    const bool opened = file == u"-" ? in.open(stdin, QIODevice::ReadOnly)
+                                     : in.open(QIODevice::ReadOnly);
+    if (!opened)
         return unreadable(file, in.errorString());
     std::optional<check::Scene> scene = check::readScene(QString::fromUtf8(in.readAll()));
     if (!scene)

@@ -77,6 +77,10 @@ TEST(CheckCommand, PassesEveryCodeSvgWritesAndMeasuresItAtNominalSize)
     EXPECT_EQ(table.status, 0);
     EXPECT_NE(table.out.find("6901234567892"), std::string::npos) << table.out;
     EXPECT_NE(table.out.find("4 codes, 4 pass, 0 fail"), std::string::npos) << table.out;
+    // And so does the document read from standard input.
+    const CliRun piped = cli.run({"check", "-"}, document);
+    EXPECT_EQ(piped.status, 0) << piped.err;
+    EXPECT_EQ(piped.out, table.out);
 }
 
 // Codes that are not each in a group of their own are drawn whole in every band of the
