@@ -17,10 +17,7 @@ if ! command -v zint >/dev/null; then
 fi
 
 build=build/release
-if [[ ! -f $build/CMakeCache.txt ]]; then
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-fi
-cmake --build "$build" --target korvane-tessaly-cli >/dev/null
+KT_TARGETS=korvane-tessaly-cli scripts/build "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cli=$build/src/cli/korvane-tessaly-cli
 
 scratch=$(mktemp -d)
