@@ -45,6 +45,12 @@ Text printDescription(const PrintControls& controls)
     return text + "</desc>";
 }
 
+Text printHead(DocumentExtent extent, const PrintControls& controls, bool described)
+{
+    const Text head = documentHead(extent, controls.magnification / 100);
+    return described ? withFirstChild(head, printDescription(controls)) : head;
+}
+
 Text withFirstChild(std::string_view head, std::string_view element)
 {
     const std::size_t rootEnd = head.find('>');

@@ -6,6 +6,7 @@
 
 #include "core/text.h"
 #include "svg/barcode_group.h"
+#include "svg/document_frame.h"
 
 namespace kt {
 
@@ -13,6 +14,8 @@ struct PrintControls {
     double magnification = 100;  // percent of the nominal size
     double barReductionMm = 0;   // at the printed size
     bool quietZoneMark = false;
+
+    bool operator==(const PrintControls&) const = default;
 };
 
 // The range GS1 allows an EAN-13 symbol, in percent of its nominal size.
@@ -30,6 +33,9 @@ GroupStyle groupStyle(const PrintControls& controls);
 
 // A <desc> element that says what the document was made for, for prepress to audit.
 Text printDescription(const PrintControls& controls);
+
+// The head of a document in extent printed with controls; described, it says so in a <desc>.
+Text printHead(DocumentExtent extent, const PrintControls& controls, bool described);
 
 // head with element inserted as the first child of its root.
 Text withFirstChild(std::string_view head, std::string_view element);

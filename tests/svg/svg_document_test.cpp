@@ -68,7 +68,9 @@ TEST(SvgDocument, CopyCommandOutcomes)
         FakeToolkit ui;
         ui.texts[Control::CodeListEdit] = c.list;
         ui.checks[Control::StackedOutputCheck] = c.stacked;
-        SvgState state{"an older document", !c.emptyList};
+        SvgState state;
+        state.svgDocument = "an older document";
+        state.emptyListFlag = !c.emptyList;
 
         buildSvgDocument(ui, state);
 
@@ -87,8 +89,8 @@ TEST(SvgDocument, CopyCommandOutcomes)
 TEST(SvgDocument, CodeLimitCountsCodesNotLines)
 {
     const Text code = "6901234567892\r\n";
-    EXPECT_EQ(buildSvgText(code + "\r\n\r\n" + code, false, 2).outcome, SvgOutcome::Complete);
-    const SvgBuild over = buildSvgText(code + code + code, false, 2);
+    EXPECT_EQ(buildSvgText(code + "\r\n\r\n" + code, false, {}, 2).outcome, SvgOutcome::Complete);
+    const SvgBuild over = buildSvgText(code + code + code, false, {}, 2);
     EXPECT_EQ(over.outcome, SvgOutcome::TooManyCodes);
     EXPECT_EQ(over.document, head(3));
 }
