@@ -33,6 +33,7 @@ public:
     QtToolkit& toolkit() { return *toolkit_; }
     // The last document of the copy and save commands; its memory goes with the window.
     const SvgState& svgState() const { return svgState_; }
+    SvgState& svgState() { return svgState_; }
 
 private:
     void addControls();
