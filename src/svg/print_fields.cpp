@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/symbol.h"
 #include "svg/svg_messages.h"
 
 namespace kt {

@@ -1,5 +1,6 @@
 #include "svg/print_window.h"
 
+#include "core/symbol.h"
 #include "svg/print_fields.h"
 
 namespace kt {
