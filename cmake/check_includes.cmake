@@ -5,6 +5,7 @@ cmake_minimum_required(VERSION 3.25)
 # The rooms each room may include from, its own first. The floors, from the bottom: core;
 # codepage, output and toolkit; commands, svg and preview; app and cli.
 set(may_include_core core)
+set(may_include_check check core)
 set(may_include_codepage codepage core)
 set(may_include_toolkit toolkit core)
 set(may_include_output output core)
