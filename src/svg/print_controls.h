@@ -2,10 +2,12 @@
 // Controls for print that the command line offers beyond the window: the size the document
 // is printed at, bars narrowed for a press's ink spread, and the quiet zone mark.
 
+#include <optional>
 #include <string_view>
 
 #include "core/text.h"
 #include "svg/barcode_group.h"
+#include "svg/document_frame.h"
 
 namespace kt {
 
@@ -13,7 +15,11 @@ struct PrintControls {
     double magnification = 100;  // percent of the nominal size
     double barReductionMm = 0;   // at the printed size
     bool quietZoneMark = false;
+    Text ink = Text(DefaultInk);  // "#RRGGBB", upper case
 };
+
+// "#RRGGBB" in upper case, from six hex digits after a '#' in either case; nothing otherwise.
+std::optional<Text> inkColour(std::string_view text);
 
 // The range GS1 allows an EAN-13 symbol, in percent of its nominal size.
 inline constexpr double LeastMagnification = 80;
