@@ -1,6 +1,6 @@
 #pragma once
 // Controls for print that the command line offers beyond the window: the size the document
-// is printed at, bars narrowed for a press's ink spread, and the quiet zone mark.
+// is printed at, bars narrowed for a press's ink spread, the quiet zone mark and the ink.
 
 #include <optional>
 #include <string_view>
@@ -20,10 +20,6 @@ struct PrintControls {
 
 // "#RRGGBB" in upper case, from six hex digits after a '#' in either case; nothing otherwise.
 std::optional<Text> inkColour(std::string_view text);
-
-// The range GS1 allows an EAN-13 symbol, in percent of its nominal size.
-inline constexpr double LeastMagnification = 80;
-inline constexpr double MostMagnification = 200;
 
 // A module printed at magnification: 0.94 pt at 100 %.
 double moduleMm(double magnification);
