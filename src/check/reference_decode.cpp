@@ -102,16 +102,16 @@ Read readCharacter(const double* w, const std::vector<Character>& set, bool bars
         return {};
     if (matches.size() == 1)
         return {matches.front(), margin};
-    // Two characters share their measurements: their bars tell them apart.
+    // Two characters share their measurements: their bars' width tells them apart, with the
+    // threshold halfway between theirs and the margin in half modules as above.
     const std::size_t b = barsFirst ? 0 : 1;
     const auto bars = [&](const Character* c) { return c->widths[b] + c->widths[b + 2]; };
     const double measured = (w[b] + w[b + 2]) / unit;
-    const double middle = (bars(matches[0]) + bars(matches[1])) / 2.0;
-    const double half = std::abs(bars(matches[0]) - bars(matches[1])) / 2.0;
+    const double threshold = (bars(matches[0]) + bars(matches[1])) / 2.0;
     const Character* nearer =
         std::abs(measured - bars(matches[0])) < std::abs(measured - bars(matches[1]))
             ? matches[0] : matches[1];
-    return {nearer, std::min(margin, std::abs(measured - middle) / half)};
+    return {nearer, std::min(margin, std::abs(measured - threshold) / 0.5)};
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST(SvgPrint, MagnificationAndReductionMeasureRightOnARender)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.magnification << " %, " << c.reductionMm << " mm");
         const std::string document =
-            svgDocument(cli, TwoCodes,
+            printedDocument(cli, TwoCodes,
                         {"--magnification", std::to_string(c.magnification), "--bar-reduction",
                          std::to_string(c.reductionMm)});
         ASSERT_FALSE(document.empty());
@@ -155,7 +155,7 @@ TEST(SvgPrint, InkColoursTheStyleAndTheScalingGroupAlone)
 TEST(SvgPrint, TheQuietZoneMarkStandsInTheRightMarginOfEveryCode)
 {
     CliRunner cli;
-    const std::string document = svgDocument(cli, TwoCodes, {"--quiet-zone-mark"});
+    const std::string document = printedDocument(cli, TwoCodes, {"--quiet-zone-mark"});
     // Its cell of one digit's advance ends 7 modules right of the last bar, on the digits'
     // baseline and in their style.
     const std::regex mark("<text transform=\"matrix\\(1 0 0 1 99\\.532 ([0-9.]+)\\)\" "
@@ -177,7 +177,7 @@ TEST(SvgPrint, ProgressGoesToATerminalAlone)
     CliRunner cli;
     ASSERT_EQ(cli.shell("\"$KT_CLI\" sequence --prefix 6 --start 1 --end 1000000 > long.txt"
                         " && \"$KT_CLI\" sequence --prefix 6 --start 1 --end 200 --verify"
-                        " | \"$KT_CLI\" svg -o long.svg"),
+                        " | \"$KT_CLI\" svg --ink '#000000' -o long.svg"),
               0);
     const struct {
         const char* command;
