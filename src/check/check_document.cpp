@@ -6,6 +6,7 @@
 
 #include "check/check_decode.h"
 #include "check/check_measure.h"
+#include "check/digit_measures.h"
 #include "core/check_digit.h"
 #include "core/group_layout.h"
 #include "core/module_pattern.h"
@@ -29,6 +30,7 @@ struct Found {
     std::optional<BarMeasures> bars;
     std::optional<MeasureFailure> failure;
     std::optional<SymbolGrade> grade;
+    std::optional<DigitMeasures> digits;
 };
 
 struct PlacedText {
@@ -64,6 +66,11 @@ RasterView bandView(const GreyBand& band, const Page& page)
 {
     return {band.width, band.height, band.colours.data(), static_cast<std::size_t>(band.width),
             page.pixelsPerMm, 0, band.top};
+}
+
+SymbolPlace placeOf(const BarMeasures& bars)
+{
+    return {bars.left, bars.right, bars.top, bars.bottom, bars.module};
 }
 
 // The grade, and what brings it under the least that retail accepts.
@@ -240,11 +247,11 @@ DocumentCheck checkDocument(const Scene& scene, const Page& page,
             }
             if (firstRow < own || firstRow >= own + step)
                 continue;  // another band's
-            if (one.bars)
-                one.grade = gradeSymbol(bandView(band, page),
-                                        {one.bars->left, one.bars->right, one.bars->top,
-                                         one.bars->bottom, one.bars->module},
-                                        seen.code);
+            if (one.bars) {
+                const RasterView view = bandView(band, page);
+                one.grade = gradeSymbol(view, placeOf(*one.bars), seen.code);
+                one.digits = measureDigits(view, placeOf(*one.bars));
+            }
             found.push_back(one);
         }
         if (progress)
@@ -281,11 +288,17 @@ DocumentCheck checkDocument(const Scene& scene, const Page& page,
         check.written = written.digits;
         if (written.layers > 1)
             check.failures << overlapText(written.layers);
-        if (check.written != check.code)
+        if (one.digits) {
+            check.digits = judgeDigits(*one.digits, placeOf(*one.bars), page.pixelsPerMm,
+                                       check.code, {check.written, std::nullopt});
+            for (const std::string& failure : check.digits->failures)
+                check.failures << QString::fromStdString(failure);
+        } else if (check.written != check.code) {
             check.failures << (check.written.empty()
                                    ? QStringLiteral("no digits written under it")
                                    : QStringLiteral("the digits under it read %1")
                                          .arg(QString::fromStdString(check.written)));
+        }
         if (one.grade)
             judgeGrade(check, *one.grade);
         if (one.bars)

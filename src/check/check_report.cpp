@@ -60,6 +60,19 @@ void addGrade(QJsonObject& code, const std::optional<SymbolGrade>& grade)
     field("scan_lines_decoded", g.linesDecoded);
 }
 
+QJsonValue digitsJson(const std::optional<DigitVerdict>& digits)
+{
+    if (!digits)
+        return QJsonValue::Null;
+    const std::string_view drawn = drawnAsName(digits->drawnAs);
+    return QJsonObject{
+        {QStringLiteral("drawn_as"), QString::fromLatin1(drawn.data(), drawn.size())},
+        {QStringLiteral("read"), digits->read},
+        {QStringLiteral("height_mm"), optional(digits->heightMm, 3)},
+        {QStringLiteral("clearance_mm"), optional(digits->clearanceMm, 3)},
+    };
+}
+
 }  // namespace
 
 QString checkTable(const DocumentCheck& check)
@@ -134,6 +147,7 @@ QByteArray checkJson(const DocumentCheck& check, const QString& file, double dpi
             {QStringLiteral("failures"), QJsonArray::fromStringList(code.failures)},
         };
         addGrade(entry, code.grade);
+        entry.insert(QStringLiteral("digits"), digitsJson(code.digits));
         codes.append(entry);
     }
     const QJsonObject root{{QStringLiteral("file"), file},

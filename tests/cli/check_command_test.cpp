@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <regex>
 
@@ -157,6 +158,61 @@ TEST(CheckCommand, DoctoredDocumentsFailForTheirOwnReason)
                 << failures.join(u';').toStdString();
         }
         EXPECT_EQ(failing, c.failing);
+    }
+}
+
+// document with every occurrence of from replaced by to.
+std::string replaceAll(std::string document, const std::string& from, const std::string& to)
+{
+    for (std::size_t at = document.find(from); at != std::string::npos;
+         at = document.find(from, at + to.size()))
+        document.replace(at, from.size(), to);
+    return document;
+}
+
+// The digits are judged on the render, whatever the texts say; the first code's digits
+// (baseline 73.6427 in row 1) are doctored.
+TEST(CheckCommand, DigitsMustShowAtTheirSizeBelowTheBars)
+{
+    CliRunner cli;
+    const std::string good = printedDocument(cli, ThreeCodes);
+    const std::string digits = "73.6427)\" class=\"st0 st1 st2\"";
+    const struct {
+        const char* name;
+        std::string document;
+        const char* failure;  // the start of one of the first code's failures, "" for none
+        bool read;
+    } cases[] = {
+        {"as written", good, "", true},
+        {"raised 2.6 units into the bars", replaceAll(good, " 73.6427)", " 71.0427)"),
+         "digits reach 0.97 mm up into the bars", true},
+        {"white", replaceAll(good, digits, "73.6427)\" class=\"st1 st2\" fill=\"#FFFFFF\""),
+         "digits are written under either half of the bars but do not show", true},
+        {"pale yellow", replaceAll(good, digits, "73.6427)\" class=\"st1 st2\" fill=\"#FFE680\""),
+         "the digits barely show against their ground (contrast 1.2 : 1", true},
+        {"a pixel high", replaceAll(good, digits, "73.6427)\" class=\"st0 st1\" font-size=\"0.4\""),
+         "digits 0.13 mm high, 3.22 mm at this size (within 25 %)", true},
+        {"a digit changed", replaceNth(good, ">1 </text>", ">7 </text>", 0),
+         "the digits under it read 6907234567892", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CheckRun run = checkDocument(cli, c.document);
+        const std::vector<QJsonObject> codes = codesOf(run);
+        ASSERT_EQ(codes.size(), 3u);
+        EXPECT_EQ(run.status, *c.failure ? 1 : 0) << run.err;
+        const QStringList failures = failuresOf(codes[0]);
+        if (*c.failure) {
+            EXPECT_TRUE(std::any_of(failures.begin(), failures.end(), [&](const QString& f) {
+                return f.startsWith(QString::fromUtf8(c.failure));
+            })) << failures.join(u';').toStdString();
+        } else {
+            EXPECT_TRUE(failures.isEmpty()) << failures.join(u';').toStdString();
+        }
+        EXPECT_TRUE(failuresOf(codes[1]).isEmpty());
+        const QJsonObject digits = codes[0].value(QStringLiteral("digits")).toObject();
+        EXPECT_EQ(digits.value(QStringLiteral("drawn_as")).toString(), QStringLiteral("text"));
+        EXPECT_EQ(digits.value(QStringLiteral("read")).toBool(), c.read);
     }
 }
 
