@@ -7,6 +7,7 @@
 #include "check/check_decode.h"
 #include "check/check_measure.h"
 #include "check/digit_measures.h"
+#include "check/digit_shapes.h"
 #include "core/check_digit.h"
 #include "core/group_layout.h"
 #include "core/module_pattern.h"
@@ -31,6 +32,7 @@ struct Found {
     std::optional<MeasureFailure> failure;
     std::optional<SymbolGrade> grade;
     std::optional<DigitMeasures> digits;
+    std::optional<std::string> outlines;  // the digits' shapes, read as the face's
 };
 
 struct PlacedText {
@@ -66,6 +68,20 @@ RasterView bandView(const GreyBand& band, const Page& page)
 {
     return {band.width, band.height, band.colours.data(), static_cast<std::size_t>(band.width),
             page.pixelsPerMm, 0, band.top};
+}
+
+// What the digits' shapes read as, held against the digit face at their height; it counts
+// only where no texts are written.
+std::optional<std::string> readShapes(const RasterView& view, const DigitMeasures& digits)
+{
+    int height = 0;
+    for (const DigitGroupMeasure& group : digits.groups) {
+        for (const GlyphBox& glyph : group.glyphs)
+            height = std::max(height, glyph.bottom - glyph.top);
+    }
+    if (height == 0)
+        return std::nullopt;
+    return readOutlines(view, digits, digitFaceShapes(height));
 }
 
 SymbolPlace placeOf(const BarMeasures& bars)
@@ -251,6 +267,7 @@ DocumentCheck checkDocument(const Scene& scene, const Page& page,
                 const RasterView view = bandView(band, page);
                 one.grade = gradeSymbol(view, placeOf(*one.bars), seen.code);
                 one.digits = measureDigits(view, placeOf(*one.bars));
+                one.outlines = readShapes(view, *one.digits);
             }
             found.push_back(one);
         }
@@ -290,7 +307,7 @@ DocumentCheck checkDocument(const Scene& scene, const Page& page,
             check.failures << overlapText(written.layers);
         if (one.digits) {
             check.digits = judgeDigits(*one.digits, placeOf(*one.bars), page.pixelsPerMm,
-                                       check.code, {check.written, std::nullopt});
+                                       check.code, {check.written, one.outlines});
             for (const std::string& failure : check.digits->failures)
                 check.failures << QString::fromStdString(failure);
         } else if (check.written != check.code) {

@@ -16,10 +16,10 @@ struct DigitZone {
     double to = 0;
 };
 
-// EAN-13's two groups, under the bars between the guards, half a module clear of each guard
+// EAN-13's two groups, under the bars between the guards' bars, half a module clear of each
 // for its ink spread. The leading digit before the bars and any mark after them stand in the
 // light margins, where they are not judged.
-inline const std::vector<DigitZone> Ean13DigitZones = {{3.5, 44.5}, {50.5, 91.5}};
+inline const std::vector<DigitZone> Ean13DigitZones = {{3.5, 45.5}, {49.5, 91.5}};
 
 // Page device pixels, right and bottom excluded.
 struct GlyphBox {

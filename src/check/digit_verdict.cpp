@@ -98,10 +98,12 @@ DigitVerdict judgeDigits(const DigitMeasures& m, const SymbolPlace& place, doubl
     if (anyInk)
         judgeShape(v, m, place, pixelsPerMm);
     if (v.drawnAs == DrawnAs::Text) {
+        v.readAs = written.texts;
         v.read = written.texts == code;
         if (!v.read)
             v.failures.push_back("the digits under it read " + written.texts);
     } else if (v.drawnAs == DrawnAs::Outlines && written.outlines) {
+        v.readAs = *written.outlines;
         // The groups' digits: the leading one stands in the margin, where none are read.
         v.read = *written.outlines == code.substr(std::min<std::size_t>(1, code.size()));
         if (!v.read)

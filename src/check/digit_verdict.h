@@ -27,6 +27,7 @@ enum class DrawnAs { Nothing, Text, Outlines };
 struct DigitVerdict {
     DrawnAs drawnAs = DrawnAs::Nothing;
     bool read = false;  // the code's digits, from the texts or from the outlines' shapes
+    std::string readAs;  // what they read, whatever it is; empty for outlines not read
     std::optional<double> heightMm;
     std::optional<double> clearanceMm;
     std::vector<std::string> failures;  // in a designer's words
