@@ -6,6 +6,8 @@
 
 #include "check/check_decode.h"
 #include "check/check_measure.h"
+#include "check/digit_measures.h"
+#include "check/digit_shapes.h"
 #include "core/check_digit.h"
 #include "core/group_layout.h"
 #include "core/module_pattern.h"
@@ -28,6 +30,9 @@ struct Found {
     Sighting seen;        // band pixels shifted to page rows
     std::optional<BarMeasures> bars;
     std::optional<MeasureFailure> failure;
+    std::optional<SymbolGrade> grade;
+    std::optional<DigitMeasures> digits;
+    std::optional<std::string> outlines;  // the digits' shapes, read as the face's
 };
 
 struct PlacedText {
@@ -57,6 +62,51 @@ QString failureText(MeasureFailure failure)
         break;
     }
     return QStringLiteral("bars run off the page");
+}
+
+RasterView bandView(const GreyBand& band, const Page& page)
+{
+    return {band.width, band.height, band.colours.data(), static_cast<std::size_t>(band.width),
+            page.pixelsPerMm, 0, band.top};
+}
+
+// What the digits' shapes read as, held against the digit face at their height; it counts
+// only where no texts are written.
+std::optional<std::string> readShapes(const RasterView& view, const DigitMeasures& digits)
+{
+    int height = 0;
+    for (const DigitGroupMeasure& group : digits.groups) {
+        for (const GlyphBox& glyph : group.glyphs)
+            height = std::max(height, glyph.bottom - glyph.top);
+    }
+    if (height == 0)
+        return std::nullopt;
+    return readOutlines(view, digits, digitFaceShapes(height));
+}
+
+SymbolPlace placeOf(const BarMeasures& bars)
+{
+    return {bars.left, bars.right, bars.top, bars.bottom, bars.module};
+}
+
+// The grade, and what brings it under the least that retail accepts.
+void judgeGrade(CodeCheck& check, const SymbolGrade& grade)
+{
+    check.grade = grade;
+    if (grade.passes())
+        return;
+    QString head = QStringLiteral("grade %1 (%2), under the %3 that retail needs")
+                       .arg(QString::fromStdString(grade.notation))
+                       .arg(QChar::fromLatin1(grade.letter))
+                       .arg(PassingGrade, 0, 'f', 1);
+    if (grade.failures.empty()) {
+        check.failures << head;
+        return;
+    }
+    check.failures << head + QStringLiteral(": ")
+                          + QString::fromStdString(grade.failures.front());
+    for (std::size_t i = 1; i < grade.failures.size(); ++i)
+        check.failures << QString::fromStdString(grade.failures[i]);
 }
 
 QString number(double value, int decimals = 1) { return QString::number(value, 'f', decimals); }
@@ -211,8 +261,15 @@ DocumentCheck checkDocument(const Scene& scene, const Page& page,
             } else {
                 one.failure = std::get<MeasureFailure>(measured);
             }
-            if (firstRow >= own && firstRow < own + step)
-                found.push_back(one);
+            if (firstRow < own || firstRow >= own + step)
+                continue;  // another band's
+            if (one.bars) {
+                const RasterView view = bandView(band, page);
+                one.grade = gradeSymbol(view, placeOf(*one.bars), seen.code);
+                one.digits = measureDigits(view, placeOf(*one.bars));
+                one.outlines = readShapes(view, *one.digits);
+            }
+            found.push_back(one);
         }
         if (progress)
             progress(b + 1, bands);
@@ -248,11 +305,19 @@ DocumentCheck checkDocument(const Scene& scene, const Page& page,
         check.written = written.digits;
         if (written.layers > 1)
             check.failures << overlapText(written.layers);
-        if (check.written != check.code)
+        if (one.digits) {
+            check.digits = judgeDigits(*one.digits, placeOf(*one.bars), page.pixelsPerMm,
+                                       check.code, {check.written, one.outlines});
+            for (const std::string& failure : check.digits->failures)
+                check.failures << QString::fromStdString(failure);
+        } else if (check.written != check.code) {
             check.failures << (check.written.empty()
                                    ? QStringLiteral("no digits written under it")
                                    : QStringLiteral("the digits under it read %1")
                                          .arg(QString::fromStdString(check.written)));
+        }
+        if (one.grade)
+            judgeGrade(check, *one.grade);
         if (one.bars)
             judge(check, *one.bars, page);
         else

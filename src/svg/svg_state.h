@@ -1,21 +1,31 @@
 #pragma once
-// What outlives one copy command: the last document built, whether its list was empty, and
-// the print settings that copy and save draw with. The window owns one and hands it to the
-// copy, save and print settings commands.
+// What the window's commands keep from one click to the next: the last document built, the
+// numbers for the names that save proposes, and the print settings that copy and save draw
+// with. The window owns one and hands it to copy, save and the print settings.
+
+#include <cstdint>
 
 #include "core/text.h"
 #include "svg/print_controls.h"
 
 namespace kt {
 
+// A linear congruential generator of 15-bit values, reseeded from the clock at every save.
+struct NameNumbers {
+    std::uint32_t state = 1;
+    // Grows with every reseed, so two reseeds within one millisecond still differ.
+    std::uint32_t reseeds = 0;
+};
+
 struct SvgState {
+    // The last document built: on the clipboard and written by save when it was complete.
     Text svgDocument;
-    bool emptyListFlag = false;
+    NameNumbers nameNumbers;
     // Last while the program runs; every start has the defaults.
     PrintControls printControls;
 };
 
-// Gives the document's memory back, as the window does on exit.
+// Gives the document's memory back, as each copy does before it builds the next one.
 void releaseSvgDocument(SvgState& state);
 
 }  // namespace kt

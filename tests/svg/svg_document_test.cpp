@@ -70,12 +70,11 @@ TEST(SvgDocument, CopyCommandOutcomes)
         ui.checks[Control::StackedOutputCheck] = c.stacked;
         SvgState state;
         state.svgDocument = "an older document";
-        state.emptyListFlag = !c.emptyList;
 
-        buildSvgDocument(ui, state);
+        const SvgOutcome outcome = copySvgDocument(ui, state);
 
         EXPECT_EQ(state.svgDocument, c.document);
-        EXPECT_EQ(state.emptyListFlag, c.emptyList);
+        EXPECT_EQ(outcome == SvgOutcome::EmptyList, c.emptyList);
         if (c.copied)
             EXPECT_EQ(ui.clipboard, std::vector<Text>{c.document});
         else
@@ -115,7 +114,6 @@ TEST(SvgDocument, ListOverTheLimitIsRefusedBeforeAnythingIsBuilt)
     EXPECT_EQ(ui.messages, std::vector<RecordedMessage>{tooMany});
     EXPECT_TRUE(ui.clipboard.empty());
     EXPECT_EQ(state.svgDocument, head(MaxDocumentCodes + 1));
-    EXPECT_FALSE(state.emptyListFlag);
 }
 
 }  // namespace
