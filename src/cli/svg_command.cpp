@@ -8,6 +8,7 @@
 
 #include "cli/cli.h"
 #include "cli/command_line.h"
+#include "cli/family_line.h"
 #include "cli/input.h"
 #include "cli/line_reader.h"
 #include "cli/list_line.h"
@@ -17,6 +18,7 @@
 #include "cli/rereadable_list.h"
 #include "svg/barcode_group.h"
 #include "svg/document_frame.h"
+#include "svg/family_group.h"
 
 namespace kt::cli {
 
@@ -24,6 +26,14 @@ namespace {
 
 const QString Name = QStringLiteral("svg");
 constexpr int BodyLength = 12;
+
+// The digits of the longest add-on among the lines that hold codes of kind: 0, 2 or 5.
+int longestAddOn(SymbolKind kind, std::string_view utf8Line, int longest)
+{
+    const auto read = readFamilyCode(kind, lineToSystemText(utf8Line));
+    const FamilyCode* code = std::get_if<FamilyCode>(&read);
+    return code ? std::max(longest, static_cast<int>(code->addOn.size())) : longest;
+}
 
 }  // namespace
 
@@ -38,7 +48,9 @@ int runSvg(const QStringList& arguments)
         "exit status 1 (with -o, no file is written). Unlike the window, there is no limit\n"
         "on the number of codes: the document is written as the list is read. In rows the\n"
         "list is read twice, as the document's size needs the number of rows first;\n"
-        "standard input goes to a temporary file for that."));
+        "standard input goes to a temporary file for that. With --symbology, each line\n"
+        "is read as a code of that symbology with its add-on, and the list is always read\n"
+        "twice, as the document's width needs the longest add-on."));
     addListArgument(parser);
     const QCommandLineOption stacked(QStringLiteral("stacked"),
                                      QStringLiteral("Place every code at one spot, stacked."));
@@ -51,8 +63,13 @@ int runSvg(const QStringList& arguments)
     parser.addOption(stacked);
     parser.addOption(output);
     const PrintOptions printOptions = addPrintOptions(parser);
+    const QCommandLineOption symbologyOption = addSymbologyOption(parser);
     if (const std::optional<int> status = parseSubcommand(parser, arguments, 1))
         return *status;
+    const auto symbology = readSymbology(parser, symbologyOption);
+    if (const QString* refusal = std::get_if<QString>(&symbology))
+        return usageError(Name, *refusal);
+    const std::optional<SymbolKind> family = std::get<std::optional<SymbolKind>>(symbology);
     const auto print = readPrintOptions(parser, printOptions);
     if (const QString* refusal = std::get_if<QString>(&print))
         return usageError(Name, *refusal);
@@ -66,9 +83,13 @@ int runSvg(const QStringList& arguments)
     std::FILE* list = input.file();
     std::optional<RereadableList> rows;
     DocumentExtent extent{isStacked};
-    if (!isStacked) {
+    int addOnDigits = 0;
+    if (!isStacked || family) {
         rows.emplace(list);
-        const std::optional<int> lastRow = rows->lastCodeRow();
+        const std::optional<int> lastRow = rows->lastCodeRow([&](std::string_view line) {
+            if (family)
+                addOnDigits = longestAddOn(*family, line, addOnDigits);
+        });
         if (!lastRow) {
             printError(Name, rows->errorString());
             return Failure;
@@ -86,7 +107,10 @@ int runSvg(const QStringList& arguments)
     // On any failure the buffer is dropped: a short list leaves no output at all, and a
     // longer one never gets its tail.
     static_assert(Output::RoomAtEnd >= BarcodeGroupRoom);
-    const Text head = documentHead(extent, controls.magnification / 100);
+    const double magnification = controls.magnification / 100;
+    const Text head = family ? documentHead(extent, magnification,
+                                            familyBounds(*family, addOnDigits, style))
+                             : documentHead(extent, magnification);
     if (anyPrintOption(parser, printOptions))
         out.append(withFirstChild(head, printDescription(controls)));
     else
@@ -103,6 +127,23 @@ int runSvg(const QStringList& arguments)
             return Failure;
         }
         ++lineNumber;
+        if (family) {
+            const FamilyLine read = readFamilyLine(*family, *line, reader.lineWasCut(), lineNumber);
+            if (!read.refusal.isEmpty()) {
+                printError(Name, read.refusal);
+                return Failure;
+            }
+            if (read.code) {
+                const std::optional<int> row =
+                    isStacked ? std::nullopt : std::optional(lineNumber);
+                out.append(buildFamilyGroup(*read.code, row, style));
+            }
+            if (!out.flushWhenFull()) {
+                printError(Name, QStringLiteral("cannot write: %1").arg(out.errorString()));
+                return Failure;
+            }
+            continue;
+        }
         const std::string_view code = toCodeLine(*line, scratch);
         if (reader.lineWasCut() && !holdsWholeBody(code)) {
             printError(Name, cutLineMessage(lineNumber));

@@ -4,6 +4,7 @@
 
 #include "cli/cli.h"
 #include "cli/command_line.h"
+#include "cli/family_line.h"
 #include "cli/input.h"
 #include "cli/line_reader.h"
 #include "cli/list_line.h"
@@ -25,13 +26,21 @@ int runVerify(const QStringList& arguments)
     parser.setApplicationDescription(QStringLiteral(
         "Writes the code list with every non-empty line rewritten as its first 12\n"
         "characters and the check digit computed afresh, spaces removed; empty lines stay.\n"
-        "A line shorter than 12 characters: nothing is written, exit status 1."));
+        "A line shorter than 12 characters: nothing is written, exit status 1.\n"
+        "With --symbology, every line becomes its code with the check digit computed\n"
+        "afresh and '+' and its add-on, if it has one; a line that does not fit: nothing\n"
+        "is written, exit status 1."));
     addListArgument(parser);
     const QCommandLineOption crlf(QStringLiteral("crlf"),
                                   QStringLiteral("End lines with CR LF instead of LF."));
     parser.addOption(crlf);
+    const QCommandLineOption symbologyOption = addSymbologyOption(parser);
     if (const std::optional<int> status = parseSubcommand(parser, arguments, 1))
         return *status;
+    const auto symbology = readSymbology(parser, symbologyOption);
+    if (const QString* refusal = std::get_if<QString>(&symbology))
+        return usageError(Name, *refusal);
+    const std::optional<SymbolKind> family = std::get<std::optional<SymbolKind>>(symbology);
 
     const Input input(Name, parser);
     if (!input.file())
@@ -44,6 +53,17 @@ int runVerify(const QStringList& arguments)
     Text scratch;
     for (int lineNumber = 1; const std::optional<std::string_view> line = reader.next();
          ++lineNumber) {
+        if (family) {
+            const FamilyLine read = readFamilyLine(*family, *line, reader.lineWasCut(), lineNumber);
+            if (!read.refusal.isEmpty()) {
+                printError(Name, read.refusal);
+                return Failure;
+            }
+            if (read.code)
+                verified += familyCodeText(*read.code);
+            verified += lineEnd;
+            continue;
+        }
         const std::string_view code = toCodeLine(*line, scratch);
         if (reader.lineWasCut() && !holdsWholeBody(code)) {
             printError(Name, cutLineMessage(lineNumber));

@@ -23,8 +23,6 @@ constexpr double RowHeight = 76;
 constexpr int LeftQuietModules = 11;
 constexpr int RightQuietModules = 7;
 
-constexpr double Left = FirstBarX - LeftQuietModules * ModuleWidth;
-constexpr double Right = FirstBarX + (SymbolModules + RightQuietModules) * ModuleWidth;
 
 constexpr double PixelsPerPoint = 4.0 / 3.0;  // CSS: 96 px and 72 pt to the inch
 
@@ -45,12 +43,24 @@ Text numberText(double value, int decimals)
 
 }  // namespace
 
+const GroupBounds Ean13GroupBounds = {
+    FirstBarX - LeftQuietModules * ModuleWidth,
+    FirstBarX + (SymbolModules + RightQuietModules) * ModuleWidth,
+    0,
+    RowHeight,
+};
+
 Text documentHead(DocumentExtent extent, double magnification)
 {
-    const double top = extent.stacked ? StackedTop : 0;
+    return documentHead(extent, magnification, Ean13GroupBounds);
+}
+
+Text documentHead(DocumentExtent extent, double magnification, const GroupBounds& bounds)
+{
+    const double top = (extent.stacked ? StackedTop : 0) + bounds.top;
     const int rows = extent.stacked ? 1 : std::max(extent.lastRow, 1);
-    const double height = (rows - 1) * RowPitch + RowHeight;
-    const double width = Right - Left;
+    const double height = (rows - 1) * RowPitch + bounds.bottom - bounds.top;
+    const double width = bounds.right - bounds.left;
     const double points = magnification;
     const double pixels = magnification * PixelsPerPoint;
 
@@ -60,7 +70,7 @@ Text documentHead(DocumentExtent extent, double magnification)
     head += "pt\" height=\"";
     head += numberText(height * points, 6);
     head += "pt\" viewBox=\"";
-    head += numberText(Left * pixels, 6);
+    head += numberText(bounds.left * pixels, 6);
     head += ' ';
     head += numberText(top * pixels, 6);
     head += ' ';

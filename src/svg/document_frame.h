@@ -19,9 +19,24 @@ struct DocumentExtent {
 // The nominal size: one unit of the groups is one point, a module 0.94 pt = 0.3316 mm.
 inline constexpr double NominalMagnification = 1.0;
 
+// What one row's group covers, light margins included, in the groups' units: x as the groups
+// place it, y from the row's bar tops down.
+struct GroupBounds {
+    double left;
+    double right;
+    double top;
+    double bottom;
+};
+
+// An EAN-13 group of the window's.
+extern const GroupBounds Ean13GroupBounds;
+
 // The head of a document whose groups lie in extent, drawn at magnification times the
 // nominal size. Its viewBox spans every row plus the quiet zones left and right of the bars.
 Text documentHead(DocumentExtent extent, double magnification = NominalMagnification);
+
+// The same for groups that each cover bounds.
+Text documentHead(DocumentExtent extent, double magnification, const GroupBounds& bounds);
 
 // Closes the scaling group and the root.
 inline constexpr std::string_view DocumentTail = "</g></svg>";
