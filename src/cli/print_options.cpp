@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/symbol.h"
+
 namespace kt::cli {
 
 namespace {
