@@ -5,7 +5,7 @@
 #include <string_view>
 #include <variant>
 
-#include "core/symbology.h"
+#include "core/symbol.h"
 #include "core/text.h"
 
 namespace kt {

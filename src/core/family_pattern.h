@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "core/symbology.h"
+#include "core/symbol.h"
 #include "core/text.h"
 
 namespace kt {
