@@ -35,6 +35,50 @@ int longestAddOn(SymbolKind kind, std::string_view utf8Line, int longest)
     return code ? std::max(longest, static_cast<int>(code->addOn.size())) : longest;
 }
 
+// The rows of the first pass have gone by: the list grew between the passes.
+bool pastLastRow(int lineNumber, const DocumentExtent& extent)
+{
+    return !extent.stacked && lineNumber > extent.lastRow;
+}
+
+QString changedListMessage() { return QStringLiteral("the code list changed while it was read"); }
+
+// The group of one line as the window reads it, appended to out: nothing for an empty line.
+// The words of the refusal when the line is refused.
+QString writeWindowLine(Output& out, std::string_view line, bool wasCut, int lineNumber,
+                        const DocumentExtent& extent, const GroupStyle& style, Text& scratch)
+{
+    const std::string_view code = toCodeLine(line, scratch);
+    if (wasCut && !holdsWholeBody(code))
+        return cutLineMessage(lineNumber);
+    if (code.empty())
+        return {};  // its row stays empty
+    if (textLength(code) < BodyLength)
+        return QStringLiteral("line %1 is shorter than 12 characters").arg(lineNumber);
+    if (pastLastRow(lineNumber, extent))
+        return changedListMessage();
+    const std::string_view body = code.substr(0, BodyLength);
+    if (extent.stacked)
+        out.advance(writeBarcodeGroup(out.room(), body, 0, std::nullopt, style));
+    else
+        out.advance(writeBarcodeGroup(out.room(), body, 0, lineNumber, style));
+    return {};
+}
+
+// The same for a line read as a code of kind with its add-on.
+QString writeFamilyLine(Output& out, SymbolKind kind, std::string_view line, bool wasCut,
+                        int lineNumber, const DocumentExtent& extent, const GroupStyle& style)
+{
+    const FamilyLine read = readFamilyLine(kind, line, wasCut, lineNumber);
+    if (!read.code)
+        return read.refusal;
+    if (pastLastRow(lineNumber, extent))
+        return changedListMessage();
+    const std::optional<int> row = extent.stacked ? std::nullopt : std::optional(lineNumber);
+    out.append(buildFamilyGroup(*read.code, row, style));
+    return {};
+}
+
 }  // namespace
 
 int runSvg(const QStringList& arguments)
@@ -127,44 +171,15 @@ int runSvg(const QStringList& arguments)
             return Failure;
         }
         ++lineNumber;
-        if (family) {
-            const FamilyLine read = readFamilyLine(*family, *line, reader.lineWasCut(), lineNumber);
-            if (!read.refusal.isEmpty()) {
-                printError(Name, read.refusal);
-                return Failure;
-            }
-            if (read.code) {
-                const std::optional<int> row =
-                    isStacked ? std::nullopt : std::optional(lineNumber);
-                out.append(buildFamilyGroup(*read.code, row, style));
-            }
-            if (!out.flushWhenFull()) {
-                printError(Name, QStringLiteral("cannot write: %1").arg(out.errorString()));
-                return Failure;
-            }
-            continue;
-        }
-        const std::string_view code = toCodeLine(*line, scratch);
-        if (reader.lineWasCut() && !holdsWholeBody(code)) {
-            printError(Name, cutLineMessage(lineNumber));
+        const QString refusal =
+            family ? writeFamilyLine(out, *family, *line, reader.lineWasCut(), lineNumber, extent,
+                                     style)
+                   : writeWindowLine(out, *line, reader.lineWasCut(), lineNumber, extent, style,
+                                     scratch);
+        if (!refusal.isEmpty()) {
+            printError(Name, refusal);
             return Failure;
         }
-        if (code.empty())
-            continue;  // its row stays empty
-        if (textLength(code) < BodyLength) {
-            printError(Name, QStringLiteral("line %1 is shorter than 12 characters")
-                                 .arg(lineNumber));
-            return Failure;
-        }
-        if (!isStacked && lineNumber > extent.lastRow) {
-            printError(Name, QStringLiteral("the code list changed while it was read"));
-            return Failure;
-        }
-        const std::string_view body = code.substr(0, BodyLength);
-        if (isStacked)
-            out.advance(writeBarcodeGroup(out.room(), body, 0, std::nullopt, style));
-        else
-            out.advance(writeBarcodeGroup(out.room(), body, 0, lineNumber, style));
         if (!out.flushWhenFull()) {
             printError(Name, QStringLiteral("cannot write: %1").arg(out.errorString()));
             return Failure;

@@ -125,8 +125,8 @@ inline constexpr int LeastUpcAddOnGapModules = 9;
 inline constexpr int MostAddOnGapModules = 12;
 inline constexpr int AddOnGapModules = 9;
 inline constexpr int AddOnRightMarginModules = 5;
-// At 100 %; the add-on's bars end level with the main symbol's guards, its digits stand
-// above them.
+// At 100 % beside a symbol of EAN-13's bar height, in proportion beside others; the add-on's
+// bars end level with the main symbol's guards, its digits stand above them.
 inline constexpr double AddOnBarHeightMm = 21.90;
 
 }  // namespace kt

@@ -41,7 +41,8 @@ struct Layout {
 Layout layoutOf(const Symbology& symbol)
 {
     const double dataBar = Ean13DataBar * symbol.barHeightMm / Ean13.barHeightMm;
-    const double addOnBar = Ean13DataBar * AddOnBarHeightMm / Ean13.barHeightMm;
+    // EAN-13's add-on is 21.90 mm to its 22.85; a shorter symbol's is shorter by as much.
+    const double addOnBar = dataBar * AddOnBarHeightMm / Ean13.barHeightMm;
     return {dataBar, dataBar + GuardDrop, dataBar + DigitDrop, dataBar + GuardDrop - addOnBar};
 }
 
