@@ -1,5 +1,8 @@
 #include "cli/family_line.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "cli/list_line.h"
 
 namespace kt::cli {
@@ -63,18 +66,43 @@ std::variant<std::optional<SymbolKind>, QString> readSymbology(const QCommandLin
     return QStringLiteral("--symbology takes ean13, ean8, upca or upce");
 }
 
-FamilyLine readFamilyLine(SymbolKind kind, std::string_view utf8Line, bool wasCut, int lineNumber)
+FamilyLineReader::FamilyLineReader(std::FILE* list, SymbolKind kind)
+    : reader_(list, MaxLineKept), kind_(kind)
 {
-    Text scratch;
-    if (!wasCut && toCodeLine(utf8Line, scratch).empty())
+}
+
+std::optional<std::optional<FamilyCode>> FamilyLineReader::next()
+{
+    const std::optional<std::string_view> line = reader_.next();
+    if (!line) {
+        if (reader_.failed())
+            error_ = QStringLiteral("cannot read the code list");
         return {};
-    const auto read = wasCut ? std::variant<FamilyCode, CodeFault>(CodeFault::Length)
-                             : readFamilyCode(kind, lineToSystemText(utf8Line));
+    }
+    if (lineNumber_ == INT_MAX) {
+        error_ = QStringLiteral("more than %1 lines").arg(INT_MAX);
+        return {};
+    }
+    ++lineNumber_;
+    // A line cut for its length is far longer than any code.
+    const bool cut = reader_.lineWasCut();
+    if (!cut && toCodeLine(*line, scratch_).empty())
+        return std::optional<FamilyCode>();
+    const auto read = cut ? std::variant<FamilyCode, CodeFault>(CodeFault::Length)
+                          : readFamilyCode(kind_, lineToSystemText(*line));
     if (const FamilyCode* code = std::get_if<FamilyCode>(&read))
-        return {*code, {}};
-    return {std::nullopt, QStringLiteral("line %1 does not fit %2: %3")
-                              .arg(lineNumber)
-                              .arg(title(kind), faultWords(kind, std::get<CodeFault>(read)))};
+        return std::optional(*code);
+    error_ = QStringLiteral("line %1 does not fit %2: %3")
+                 .arg(lineNumber_)
+                 .arg(title(kind_), faultWords(kind_, std::get<CodeFault>(read)));
+    return {};
+}
+
+int longerAddOn(SymbolKind kind, std::string_view utf8Line, int longest)
+{
+    const auto read = readFamilyCode(kind, lineToSystemText(utf8Line));
+    const FamilyCode* code = std::get_if<FamilyCode>(&read);
+    return code ? std::max(longest, static_cast<int>(code->addOn.size())) : longest;
 }
 
 }  // namespace kt::cli

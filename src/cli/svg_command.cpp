@@ -4,18 +4,16 @@
 
 #include <QCommandLineParser>
 
-#include <climits>
-
 #include "cli/cli.h"
+#include "cli/code_line_reader.h"
 #include "cli/command_line.h"
 #include "cli/family_line.h"
 #include "cli/input.h"
-#include "cli/line_reader.h"
-#include "cli/list_line.h"
 #include "cli/output.h"
 #include "cli/print_options.h"
 #include "cli/progress.h"
 #include "cli/rereadable_list.h"
+#include "core/symbol.h"
 #include "svg/barcode_group.h"
 #include "svg/document_frame.h"
 #include "svg/family_group.h"
@@ -25,15 +23,6 @@ namespace kt::cli {
 namespace {
 
 const QString Name = QStringLiteral("svg");
-constexpr int BodyLength = 12;
-
-// The digits of the longest add-on among the lines that hold codes of kind: 0, 2 or 5.
-int longestAddOn(SymbolKind kind, std::string_view utf8Line, int longest)
-{
-    const auto read = readFamilyCode(kind, lineToSystemText(utf8Line));
-    const FamilyCode* code = std::get_if<FamilyCode>(&read);
-    return code ? std::max(longest, static_cast<int>(code->addOn.size())) : longest;
-}
 
 // The rows of the first pass have gone by: the list grew between the passes.
 bool pastLastRow(int lineNumber, const DocumentExtent& extent)
@@ -43,40 +32,57 @@ bool pastLastRow(int lineNumber, const DocumentExtent& extent)
 
 QString changedListMessage() { return QStringLiteral("the code list changed while it was read"); }
 
-// The group of one line as the window reads it, appended to out: nothing for an empty line.
-// The words of the refusal when the line is refused.
-QString writeWindowLine(Output& out, std::string_view line, bool wasCut, int lineNumber,
-                        const DocumentExtent& extent, const GroupStyle& style, Text& scratch)
+QString writeFailedMessage(const Output& out)
 {
-    const std::string_view code = toCodeLine(line, scratch);
-    if (wasCut && !holdsWholeBody(code))
-        return cutLineMessage(lineNumber);
-    if (code.empty())
-        return {};  // its row stays empty
-    if (textLength(code) < BodyLength)
-        return QStringLiteral("line %1 is shorter than 12 characters").arg(lineNumber);
-    if (pastLastRow(lineNumber, extent))
-        return changedListMessage();
-    const std::string_view body = code.substr(0, BodyLength);
-    if (extent.stacked)
-        out.advance(writeBarcodeGroup(out.room(), body, 0, std::nullopt, style));
-    else
-        out.advance(writeBarcodeGroup(out.room(), body, 0, lineNumber, style));
-    return {};
+    return QStringLiteral("cannot write: %1").arg(out.errorString());
 }
 
-// The same for a line read as a code of kind with its add-on.
-QString writeFamilyLine(Output& out, SymbolKind kind, std::string_view line, bool wasCut,
-                        int lineNumber, const DocumentExtent& extent, const GroupStyle& style)
+// The groups of the lines of list, read as the window reads them, appended to out; the
+// words of the refusal when a line is refused or the writing fails.
+QString writeGroups(Output& out, std::FILE* list, const DocumentExtent& extent,
+                    const GroupStyle& style)
 {
-    const FamilyLine read = readFamilyLine(kind, line, wasCut, lineNumber);
-    if (!read.code)
-        return read.refusal;
-    if (pastLastRow(lineNumber, extent))
-        return changedListMessage();
-    const std::optional<int> row = extent.stacked ? std::nullopt : std::optional(lineNumber);
-    out.append(buildFamilyGroup(*read.code, row, style));
-    return {};
+    CodeLineReader codes(list);
+    Progress progress(Name);
+    while (const std::optional<std::string_view> code = codes.next()) {
+        const int lineNumber = codes.lineNumber();
+        if (lineNumber % 65536 == 0 && progress.isShown())
+            progress.show(QStringLiteral("%1 lines").arg(lineNumber));
+        if (code->empty())
+            continue;  // its row stays empty
+        if (pastLastRow(lineNumber, extent))
+            return changedListMessage();
+        const std::string_view body = code->substr(0, Ean13.bodyLength);
+        if (extent.stacked)
+            out.advance(writeBarcodeGroup(out.room(), body, 0, std::nullopt, style));
+        else
+            out.advance(writeBarcodeGroup(out.room(), body, 0, lineNumber, style));
+        if (!out.flushWhenFull())
+            return writeFailedMessage(out);
+    }
+    return codes.error();
+}
+
+// The same for lines read as codes of kind with their add-ons.
+QString writeFamilyGroups(Output& out, std::FILE* list, SymbolKind kind,
+                          const DocumentExtent& extent, const GroupStyle& style)
+{
+    FamilyLineReader codes(list, kind);
+    Progress progress(Name);
+    while (const std::optional<std::optional<FamilyCode>> code = codes.next()) {
+        const int lineNumber = codes.lineNumber();
+        if (lineNumber % 65536 == 0 && progress.isShown())
+            progress.show(QStringLiteral("%1 lines").arg(lineNumber));
+        if (!*code)
+            continue;
+        if (pastLastRow(lineNumber, extent))
+            return changedListMessage();
+        const std::optional<int> row = extent.stacked ? std::nullopt : std::optional(lineNumber);
+        out.append(buildFamilyGroup(**code, row, style));
+        if (!out.flushWhenFull())
+            return writeFailedMessage(out);
+    }
+    return codes.error();
 }
 
 }  // namespace
@@ -132,7 +138,7 @@ int runSvg(const QStringList& arguments)
         rows.emplace(list);
         const std::optional<int> lastRow = rows->lastCodeRow([&](std::string_view line) {
             if (family)
-                addOnDigits = longestAddOn(*family, line, addOnDigits);
+                addOnDigits = longerAddOn(*family, line, addOnDigits);
         });
         if (!lastRow) {
             printError(Name, rows->errorString());
@@ -159,39 +165,15 @@ int runSvg(const QStringList& arguments)
         out.append(withFirstChild(head, printDescription(controls)));
     else
         out.append(head);
-    LineReader reader(list, MaxLineKept);
-    int lineNumber = 0;
-    Text scratch;
-    Progress progress(Name);
-    while (const std::optional<std::string_view> line = reader.next()) {
-        if (lineNumber % 65536 == 0 && progress.isShown())
-            progress.show(QStringLiteral("%1 lines").arg(lineNumber));
-        if (lineNumber == INT_MAX) {
-            printError(Name, QStringLiteral("more than %1 lines").arg(INT_MAX));
-            return Failure;
-        }
-        ++lineNumber;
-        const QString refusal =
-            family ? writeFamilyLine(out, *family, *line, reader.lineWasCut(), lineNumber, extent,
-                                     style)
-                   : writeWindowLine(out, *line, reader.lineWasCut(), lineNumber, extent, style,
-                                     scratch);
-        if (!refusal.isEmpty()) {
-            printError(Name, refusal);
-            return Failure;
-        }
-        if (!out.flushWhenFull()) {
-            printError(Name, QStringLiteral("cannot write: %1").arg(out.errorString()));
-            return Failure;
-        }
-    }
-    if (reader.failed()) {
-        printError(Name, QStringLiteral("cannot read the code list"));
+    const QString error = family ? writeFamilyGroups(out, list, *family, extent, style)
+                                 : writeGroups(out, list, extent, style);
+    if (!error.isEmpty()) {
+        printError(Name, error);
         return Failure;
     }
     out.append(DocumentTail);
     if (!out.finish()) {
-        printError(Name, QStringLiteral("cannot write: %1").arg(out.errorString()));
+        printError(Name, writeFailedMessage(out));
         return Failure;
     }
     return Success;

@@ -3,10 +3,10 @@
 #include <QCommandLineParser>
 
 #include "cli/cli.h"
+#include "cli/code_line_reader.h"
 #include "cli/command_line.h"
 #include "cli/family_line.h"
 #include "cli/input.h"
-#include "cli/line_reader.h"
 #include "cli/list_line.h"
 #include "cli/output.h"
 #include "commands/verify.h"
@@ -16,7 +16,32 @@ namespace kt::cli {
 namespace {
 
 const QString Name = QStringLiteral("verify");
-constexpr int BodyLength = 12;
+
+// The verified lines of list, as the window verifies them, appended to verified; the words
+// of the refusal when a line is refused.
+QString verifyList(std::FILE* list, std::string_view lineEnd, std::string& verified)
+{
+    CodeLineReader codes(list);
+    while (const std::optional<std::string_view> code = codes.next()) {
+        if (!code->empty())
+            appendAsUtf8(verified, verifyLine(*code));
+        verified += lineEnd;
+    }
+    return codes.error();
+}
+
+// The same for lines read as codes of kind.
+QString verifyFamilyList(std::FILE* list, SymbolKind kind, std::string_view lineEnd,
+                         std::string& verified)
+{
+    FamilyLineReader codes(list, kind);
+    while (const std::optional<std::optional<FamilyCode>> code = codes.next()) {
+        if (*code)
+            verified += familyCodeText(**code);
+        verified += lineEnd;
+    }
+    return codes.error();
+}
 
 }  // namespace
 
@@ -49,38 +74,10 @@ int runVerify(const QStringList& arguments)
     // read, so the list is held once, compactly, until every line has passed.
     const std::string_view lineEnd = parser.isSet(crlf) ? "\r\n" : "\n";
     std::string verified;
-    LineReader reader(input.file(), MaxLineKept);
-    Text scratch;
-    for (int lineNumber = 1; const std::optional<std::string_view> line = reader.next();
-         ++lineNumber) {
-        if (family) {
-            const FamilyLine read = readFamilyLine(*family, *line, reader.lineWasCut(), lineNumber);
-            if (!read.refusal.isEmpty()) {
-                printError(Name, read.refusal);
-                return Failure;
-            }
-            if (read.code)
-                verified += familyCodeText(*read.code);
-            verified += lineEnd;
-            continue;
-        }
-        const std::string_view code = toCodeLine(*line, scratch);
-        if (reader.lineWasCut() && !holdsWholeBody(code)) {
-            printError(Name, cutLineMessage(lineNumber));
-            return Failure;
-        }
-        if (!code.empty()) {
-            if (textLength(code) < BodyLength) {
-                printError(Name, QStringLiteral("line %1 is shorter than 12 characters")
-                                     .arg(lineNumber));
-                return Failure;
-            }
-            appendAsUtf8(verified, verifyLine(code));
-        }
-        verified += lineEnd;
-    }
-    if (reader.failed()) {
-        printError(Name, QStringLiteral("cannot read the code list"));
+    const QString error = family ? verifyFamilyList(input.file(), *family, lineEnd, verified)
+                                 : verifyList(input.file(), lineEnd, verified);
+    if (!error.isEmpty()) {
+        printError(Name, error);
         return Failure;
     }
 

@@ -26,10 +26,10 @@ constexpr std::array<std::string_view, 10> FiveDigitParity = {
     "AABBA", "AAABB", "ABABA", "ABAAB", "AABAB"};
 constexpr std::array<std::string_view, 4> TwoDigitParity = {"AA", "AB", "BA", "BB"};
 
-constexpr std::string_view StartGuard = "101";
-constexpr std::string_view CentreGuard = "01010";
-constexpr std::string_view EndGuard = "101";
-constexpr std::string_view UpcEEndGuard = "010101";
+constexpr std::string_view StartGuard = Ean13.guards[0].modules;
+constexpr std::string_view CentreGuard = Ean13.guards[1].modules;
+constexpr std::string_view EndGuard = Ean13.guards[2].modules;
+constexpr std::string_view UpcEEndGuard = UpcE.guards[1].modules;
 constexpr std::string_view AddOnStart = "1011";
 constexpr std::string_view AddOnSeparator = "01";
 

@@ -4,7 +4,6 @@
 // bar heights, and the add-ons of two and five digits.
 
 #include <array>
-#include <span>
 #include <string_view>
 
 namespace kt {
@@ -14,32 +13,51 @@ enum class SymbolKind { Ean13, Ean8, UpcA, UpcE };
 inline constexpr std::array<SymbolKind, 4> AllSymbolKinds = {
     SymbolKind::Ean13, SymbolKind::Ean8, SymbolKind::UpcA, SymbolKind::UpcE};
 
-// Modules first to last, 1-based, counted from the first module of the start guard.
-struct ModuleSpan {
-    int first;
-    int last;
+// A guard's modules from its first one (0 is the first bar's leading module), '1' dark.
+struct Guard {
+    int first = 0;
+    std::string_view modules;
 };
+
+// A symbol character's width in modules.
+inline constexpr int SymbolCharacterModules = 7;
 
 // Measures that tell one symbology from another, in modules unless named otherwise.
 struct Symbology {
-    int bodyLength;        // digits typed; the check digit follows them
+    int bodyLength;        // characters of a code line that count; the check digit follows
     int modules;           // from the first bar's leading edge to the last bar's trailing edge
+    std::array<Guard, 3> guards;  // their bars run longer than the data bars
     int leftLightMargin;   // light modules required before the first bar
     int rightLightMargin;  // and after the last
     double barHeightMm;    // of the data bars, at 100 %
+    double guardBarHeightMm;
     std::string_view name;   // as the command line takes it
     std::string_view title;  // as people write it
-    // Modules whose bars reach down to the guards' length: the guards, and for UPC-A the
-    // first and last symbol characters as well.
-    std::span<const ModuleSpan> longBars;
-};
+    // UPC-A's first and last symbol characters run as long as its guards.
+    bool longOuterSymbols = false;
 
-namespace symbology_detail {
-inline constexpr std::array<ModuleSpan, 3> Ean13Long = {{{1, 3}, {46, 50}, {93, 95}}};
-inline constexpr std::array<ModuleSpan, 3> Ean8Long = {{{1, 3}, {32, 36}, {65, 67}}};
-inline constexpr std::array<ModuleSpan, 3> UpcALong = {{{1, 10}, {46, 50}, {86, 95}}};
-inline constexpr std::array<ModuleSpan, 2> UpcELong = {{{1, 3}, {46, 51}}};
-}  // namespace symbology_detail
+    // Whether module m is dark and part of a guard bar.
+    constexpr bool isGuardBar(int m) const
+    {
+        for (const Guard& guard : guards) {
+            const int offset = m - guard.first;
+            if (offset >= 0 && offset < static_cast<int>(guard.modules.size()))
+                return guard.modules[static_cast<std::size_t>(offset)] == '1';
+        }
+        return false;
+    }
+
+    // Whether a bar that starts at module m runs as long as the guards.
+    constexpr bool isLongBar(int m) const
+    {
+        const int firstSymbol = static_cast<int>(guards[0].modules.size());
+        const int lastSymbol = modules - firstSymbol - SymbolCharacterModules;
+        const auto inSymbol = [m](int first) {
+            return m >= first && m < first + SymbolCharacterModules;
+        };
+        return isGuardBar(m) || (longOuterSymbols && (inSymbol(firstSymbol) || inSymbol(lastSymbol)));
+    }
+};
 
 inline constexpr Symbology Ean13{
     .bodyLength = 12,
@@ -48,34 +66,38 @@ inline constexpr Symbology Ean13{
                5 +      // centre guard
                7 * 6 +  // right half, check digit included
                3,       // end guard
+    .guards = {{{0, "101"}, {45, "01010"}, {92, "101"}}},
     .leftLightMargin = 11,
     .rightLightMargin = 7,
     .barHeightMm = 22.85,
+    .guardBarHeightMm = 24.50,
     .name = "ean13",
     .title = "EAN-13",
-    .longBars = symbology_detail::Ean13Long,
 };
 
 inline constexpr Symbology Ean8{
     .bodyLength = 7,
     .modules = 3 + 7 * 4 + 5 + 7 * 4 + 3,
+    .guards = {{{0, "101"}, {31, "01010"}, {64, "101"}}},
     .leftLightMargin = 7,
     .rightLightMargin = 7,
     .barHeightMm = 18.23,
+    .guardBarHeightMm = 19.88,  // 5 modules longer, as EAN-13's
     .name = "ean8",
     .title = "EAN-8",
-    .longBars = symbology_detail::Ean8Long,
 };
 
 inline constexpr Symbology UpcA{
     .bodyLength = 11,
     .modules = 3 + 7 * 6 + 5 + 7 * 6 + 3,
+    .guards = {{{0, "101"}, {45, "01010"}, {92, "101"}}},
     .leftLightMargin = 9,
     .rightLightMargin = 9,
     .barHeightMm = 22.85,
+    .guardBarHeightMm = 24.50,
     .name = "upca",
     .title = "UPC-A",
-    .longBars = symbology_detail::UpcALong,
+    .longOuterSymbols = true,
 };
 
 inline constexpr Symbology UpcE{
@@ -83,12 +105,13 @@ inline constexpr Symbology UpcE{
     .modules = 3 +      // start guard
                7 * 6 +  // six symbols, their sets chosen by the check digit
                6,       // end guard
+    .guards = {{{0, "101"}, {45, "010101"}, {}}},
     .leftLightMargin = 9,
     .rightLightMargin = 7,
     .barHeightMm = 22.85,
+    .guardBarHeightMm = 24.50,
     .name = "upce",
     .title = "UPC-E",
-    .longBars = symbology_detail::UpcELong,
 };
 
 constexpr const Symbology& facts(SymbolKind kind)

@@ -5,24 +5,18 @@
 #include <charconv>
 
 #include "core/digit_face.h"
+#include "core/group_layout.h"
+#include "core/symbol.h"
 
 namespace kt {
 
 namespace {
 
 // The layout of the groups, in their units.
-constexpr double ModuleWidth = 0.94;
-constexpr double FirstBarX = 10.2;
-constexpr int SymbolModules = 95;
-constexpr double RowPitch = 85;
-constexpr double StackedTop = -RowPitch;  // the stacked place lies one pitch above row 1
+constexpr double StackedTop = -GroupRowPitch;  // the stacked place lies one pitch above row 1
 // From a row's bar tops to below its digits: the baseline lies 73.64 down, and the digits
 // sit on it with room for the round ones' overshoot.
 constexpr double RowHeight = 76;
-// The light margins the symbol needs to scan, in modules.
-constexpr int LeftQuietModules = 11;
-constexpr int RightQuietModules = 7;
-
 
 constexpr double PixelsPerPoint = 4.0 / 3.0;  // CSS: 96 px and 72 pt to the inch
 
@@ -43,9 +37,10 @@ Text numberText(double value, int decimals)
 
 }  // namespace
 
+// The light margins the symbol needs to scan lie inside the page.
 const GroupBounds Ean13GroupBounds = {
-    FirstBarX - LeftQuietModules * ModuleWidth,
-    FirstBarX + (SymbolModules + RightQuietModules) * ModuleWidth,
+    GroupFirstBarX - Ean13.leftLightMargin * GroupModule,
+    GroupFirstBarX + (Ean13.modules + Ean13.rightLightMargin) * GroupModule,
     0,
     RowHeight,
 };
@@ -59,7 +54,7 @@ Text documentHead(DocumentExtent extent, double magnification, const GroupBounds
 {
     const double top = (extent.stacked ? StackedTop : 0) + bounds.top;
     const int rows = extent.stacked ? 1 : std::max(extent.lastRow, 1);
-    const double height = (rows - 1) * RowPitch + bounds.bottom - bounds.top;
+    const double height = (rows - 1) * GroupRowPitch + bounds.bottom - bounds.top;
     const double width = bounds.right - bounds.left;
     const double points = magnification;
     const double pixels = magnification * PixelsPerPoint;

@@ -5,19 +5,19 @@
 #include <vector>
 
 #include "core/family_pattern.h"
+#include "core/group_layout.h"
 #include "core/number_text.h"
 
 namespace kt {
 
 namespace {
 
-// The window's layout, in the groups' units (a point at 100 %).
-constexpr double ModuleWidth = 0.94;
-constexpr double FirstBarX = 10.2;  // x of module 1
-constexpr double RowPitch = 85;
+// The EAN-13 layout's heights, in the groups' units (a point at 100 %): its data bars, and
+// the digits' baseline below their top.
 constexpr double Ean13DataBar = 64.77;
-constexpr double GuardDrop = 69.45 - Ean13DataBar;    // guards reach below the data bars
+constexpr double UnitsPerMm = Ean13DataBar / Ean13.barHeightMm;
 constexpr double DigitDrop = 73.6427 - Ean13DataBar;  // data bars' bottom to digits' baseline
+constexpr double ModuleWidth = GroupModule;
 constexpr double RowBelowBaseline = 76 - 73.6427;     // room for the round digits' overshoot
 constexpr double DigitAdvance = 6.548;                // of a digit in the layout's 12 px
 // UPC's number system and check digit stand outside the bars, smaller.
@@ -40,13 +40,14 @@ struct Layout {
 
 Layout layoutOf(const Symbology& symbol)
 {
-    const double dataBar = Ean13DataBar * symbol.barHeightMm / Ean13.barHeightMm;
+    const double dataBar = symbol.barHeightMm * UnitsPerMm;
+    const double guardBar = symbol.guardBarHeightMm * UnitsPerMm;
     // EAN-13's add-on is 21.90 mm to its 22.85; a shorter symbol's is shorter by as much.
     const double addOnBar = dataBar * AddOnBarHeightMm / Ean13.barHeightMm;
-    return {dataBar, dataBar + GuardDrop, dataBar + DigitDrop, dataBar + GuardDrop - addOnBar};
+    return {dataBar, guardBar, dataBar + DigitDrop, guardBar - addOnBar};
 }
 
-double moduleX(int module) { return FirstBarX + (module - 1) * ModuleWidth; }
+double moduleX(int module) { return GroupFirstBarX + (module - 1) * ModuleWidth; }
 
 // A digit centred on the symbol character that starts at module.
 double digitOver(int module) { return moduleX(module) + (7 * ModuleWidth - DigitAdvance) / 2; }
@@ -86,12 +87,6 @@ std::vector<DigitPlace> digitPlaces(SymbolKind kind)
     }
 }
 
-bool isLongBar(const Symbology& symbol, int module)
-{
-    return std::any_of(symbol.longBars.begin(), symbol.longBars.end(),
-                       [&](ModuleSpan span) { return module >= span.first && module <= span.last; });
-}
-
 void appendText(Text& out, double x, double baseline, std::string_view text, bool small = false)
 {
     out += "<text transform=\"matrix(1 0 0 1 " + doubleToText(x) + ' ' + doubleToText(baseline);
@@ -129,7 +124,9 @@ void appendMainSymbol(Text& out, const FamilyCode& code, double top, const Group
     const Symbology& symbol = facts(code.kind);
     const Layout layout = layoutOf(symbol);
     appendBars(out, familyModules(code.kind, code.code), 1, top, style.barReduction,
-               [&](int module) { return isLongBar(symbol, module) ? layout.guardBar : layout.dataBar; });
+               [&](int module) {
+                   return symbol.isLongBar(module - 1) ? layout.guardBar : layout.dataBar;
+               });
     const std::vector<DigitPlace> places = digitPlaces(code.kind);
     for (std::size_t i = 0; i < places.size() && i < code.code.size(); ++i)
         appendText(out, places[i].x, top + layout.baseline, code.code.substr(i, 1), places[i].small);
@@ -163,7 +160,7 @@ void appendAddOn(Text& out, const FamilyCode& code, double top, const GroupStyle
 
 Text buildFamilyGroup(const FamilyCode& code, std::optional<int> row, const GroupStyle& style)
 {
-    const double top = (static_cast<double>(row.value_or(0)) - 1) * RowPitch;
+    const double top = (static_cast<double>(row.value_or(0)) - 1) * GroupRowPitch;
     Text group;
     if (code.kind == SymbolKind::Ean13) {
         // The window's group; an add-on's mark takes the place of its own.
