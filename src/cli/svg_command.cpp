@@ -159,8 +159,9 @@ int runSvg(const QStringList& arguments)
     static_assert(Output::RoomAtEnd >= BarcodeGroupRoom);
     const double magnification = controls.magnification / 100;
     const Text head = family ? documentHead(extent, magnification,
-                                            familyBounds(*family, addOnDigits, style))
-                             : documentHead(extent, magnification);
+                                            familyBounds(*family, addOnDigits, style),
+                                            controls.ink)
+                             : documentHead(extent, magnification, controls.ink);
     if (anyPrintOption(parser, printOptions))
         out.append(withFirstChild(head, printDescription(controls)));
     else

@@ -72,7 +72,7 @@ TEST(FamilyCommand, Ean13WithoutAddOnsIsTheWindowsDocument)
 {
     CliRunner cli;
     const std::string list = "4006381333931\n\n978030640615\n";
-    for (const std::vector<std::string> options :
+    for (const std::vector<std::string>& options :
          {std::vector<std::string>{}, {"--stacked"}, {"--quiet-zone-mark", "--magnification", "150"}}) {
         std::vector<std::string> family = options;
         family.insert(family.end(), {"--symbology", "ean13"});
@@ -112,10 +112,12 @@ TEST(FamilyCommand, PrintOptionsApplyToEverySymbology)
         const std::string printed =
             svgDocument(cli, c.list,
                         {"--symbology", c.symbology, "--magnification", "150",
-                         "--bar-reduction", "0.05", "--quiet-zone-mark"});
+                         "--bar-reduction", "0.05", "--quiet-zone-mark", "--ink", "#000000"});
         ASSERT_FALSE(plain.empty());
         ASSERT_FALSE(printed.empty());
         EXPECT_NE(printed.find("<desc>Printed at 150.0 % of nominal size"), std::string::npos);
+        EXPECT_NE(printed.find(".st0{fill:#000000;}"), std::string::npos);
+        EXPECT_EQ(printed.find("#E60012"), std::string::npos);
         // Every bar narrower by the reduction in the groups' units, its centre kept.
         const double reduction = 0.05 / (25.4 / 72 * 1.5);
         const auto before = barsOf(plain);
@@ -146,7 +148,7 @@ TEST(FamilyCommand, TheFrameMakesRoomForTheLongestAddOnInRowsAndStacked)
         std::regex_search(document, match, std::regex(R"re(<svg [^>]*width="([0-9.]+)pt")re"));
         return match.empty() ? 0.0 : std::stod(match[1]);
     };
-    for (const std::vector<std::string> stacked : {std::vector<std::string>{}, {"--stacked"}}) {
+    for (const std::vector<std::string>& stacked : {std::vector<std::string>{}, {"--stacked"}}) {
         std::vector<std::string> options = stacked;
         options.insert(options.end(), {"--symbology", "upca"});
         const double none = widthOf(svgDocument(cli, "03600029145\n", options));
