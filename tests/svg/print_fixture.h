@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/text.h"
+#include "render_tools.h"
 
 namespace kt {
 
@@ -21,13 +22,6 @@ namespace fs = std::filesystem;
 
 inline constexpr double DotsPerInch = 600;
 inline constexpr double DocumentModuleMillimetres = 0.94 / 72 * 25.4;  // 0.3316
-
-inline bool toolsPresent()
-{
-    return std::system("command -v rsvg-convert >/dev/null && command -v zbarimg >/dev/null"
-                       " && command -v fc-match >/dev/null")
-           == 0;
-}
 
 inline std::string quoted(const fs::path& path)
 {
@@ -52,7 +46,7 @@ class PrintTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (!toolsPresent())
+        if (!toolsPresent({"fc-match"}))
             GTEST_SKIP() << "rsvg-convert, zbarimg or fc-match missing (scripts/setup)";
         std::string pattern = (fs::temp_directory_path() / "kt-print-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
