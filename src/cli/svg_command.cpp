@@ -7,6 +7,7 @@
 #include "cli/cli.h"
 #include "cli/code_line_reader.h"
 #include "cli/command_line.h"
+#include "cli/family_line.h"
 #include "cli/input.h"
 #include "cli/output.h"
 #include "cli/print_options.h"
@@ -15,6 +16,7 @@
 #include "core/symbol.h"
 #include "svg/barcode_group.h"
 #include "svg/document_frame.h"
+#include "svg/family_group.h"
 
 namespace kt::cli {
 
@@ -22,11 +24,76 @@ namespace {
 
 const QString Name = QStringLiteral("svg");
 
-}  // namespace
-
-int runSvg(const QStringList& arguments)
+// The rows of the first pass have gone by: the list grew between the passes.
+bool pastLastRow(int lineNumber, const DocumentExtent& extent)
 {
-    QCommandLineParser parser;
+    return !extent.stacked && lineNumber > extent.lastRow;
+}
+
+QString changedListMessage() { return QStringLiteral("the code list changed while it was read"); }
+
+QString writeFailedMessage(const Output& out)
+{
+    return QStringLiteral("cannot write: %1").arg(out.errorString());
+}
+
+// The groups of the lines of list, read as the window reads them, appended to out; the
+// words of the refusal when a line is refused or the writing fails.
+QString writeGroups(Output& out, std::FILE* list, const DocumentExtent& extent,
+                    const GroupStyle& style)
+{
+    CodeLineReader codes(list);
+    Progress progress(Name);
+    while (const std::optional<std::string_view> code = codes.next()) {
+        const int lineNumber = codes.lineNumber();
+        if (lineNumber % 65536 == 0 && progress.isShown())
+            progress.show(QStringLiteral("%1 lines").arg(lineNumber));
+        if (code->empty())
+            continue;  // its row stays empty
+        if (pastLastRow(lineNumber, extent))
+            return changedListMessage();
+        const std::string_view body = code->substr(0, Ean13.bodyLength);
+        if (extent.stacked)
+            out.advance(writeBarcodeGroup(out.room(), body, 0, std::nullopt, style));
+        else
+            out.advance(writeBarcodeGroup(out.room(), body, 0, lineNumber, style));
+        if (!out.flushWhenFull())
+            return writeFailedMessage(out);
+    }
+    return codes.error();
+}
+
+// The same for lines read as codes of kind with their add-ons.
+QString writeFamilyGroups(Output& out, std::FILE* list, SymbolKind kind,
+                          const DocumentExtent& extent, const GroupStyle& style)
+{
+    FamilyLineReader codes(list, kind);
+    Progress progress(Name);
+    while (const std::optional<std::optional<FamilyCode>> code = codes.next()) {
+        const int lineNumber = codes.lineNumber();
+        if (lineNumber % 65536 == 0 && progress.isShown())
+            progress.show(QStringLiteral("%1 lines").arg(lineNumber));
+        if (!*code)
+            continue;
+        if (pastLastRow(lineNumber, extent))
+            return changedListMessage();
+        const std::optional<int> row = extent.stacked ? std::nullopt : std::optional(lineNumber);
+        out.append(buildFamilyGroup(**code, row, style));
+        if (!out.flushWhenFull())
+            return writeFailedMessage(out);
+    }
+    return codes.error();
+}
+
+struct SvgOptions {
+    QCommandLineOption stacked;
+    QCommandLineOption output;
+    PrintOptions print;
+    QCommandLineOption symbology;
+};
+
+SvgOptions addSvgOptions(QCommandLineParser& parser)
+{
     parser.setApplicationDescription(QStringLiteral(
         "Writes the SVG document of a code list: byte for byte what the window copies for\n"
         "the same list, one barcode per non-empty line, each in the row of its line.\n"
@@ -35,7 +102,9 @@ int runSvg(const QStringList& arguments)
         "exit status 1 (with -o, no file is written). Unlike the window, there is no limit\n"
         "on the number of codes: the document is written as the list is read. In rows the\n"
         "list is read twice, as the document's size needs the number of rows first;\n"
-        "standard input goes to a temporary file for that."));
+        "standard input goes to a temporary file for that. With --symbology, each line\n"
+        "is read as a code of that symbology with its add-on, and the list is always read\n"
+        "twice, as the document's width needs the longest add-on."));
     addListArgument(parser);
     const QCommandLineOption stacked(QStringLiteral("stacked"),
                                      QStringLiteral("Place every code at one spot, stacked."));
@@ -47,72 +116,114 @@ int runSvg(const QStringList& arguments)
         QStringLiteral("OUT"));
     parser.addOption(stacked);
     parser.addOption(output);
-    const PrintOptions printOptions = addPrintOptions(parser);
+    const PrintOptions print = addPrintOptions(parser);
+    return {stacked, output, print, addSymbologyOption(parser)};
+}
+
+// What the document is made of, as the options ask.
+struct SvgRequest {
+    std::optional<SymbolKind> family;  // nothing for EAN-13
+    PrintControls controls;
+    bool described = false;  // the controls' description goes into the head
+};
+
+std::variant<SvgRequest, QString> readSvgRequest(const QCommandLineParser& parser,
+                                                 const SvgOptions& options)
+{
+    const auto symbology = readSymbology(parser, options.symbology);
+    if (const QString* refusal = std::get_if<QString>(&symbology))
+        return *refusal;
+    const auto print = readPrintOptions(parser, options.print);
+    if (const QString* refusal = std::get_if<QString>(&print))
+        return *refusal;
+    return SvgRequest{std::get<std::optional<SymbolKind>>(symbology),
+                      std::get<PrintControls>(print), anyPrintOption(parser, options.print)};
+}
+
+// What the first pass over the list finds, where the document needs it before its groups.
+struct ListExtent {
+    std::FILE* list;  // where the groups are then read from
+    DocumentExtent extent;
+    int addOnDigits = 0;  // of the longest add-on
+};
+
+// The extent of list, read again through rows where the document needs a first pass;
+// nothing, said on standard error, when the list cannot be read.
+std::optional<ListExtent> readListExtent(std::FILE* list, std::optional<RereadableList>& rows,
+                                         bool stacked, std::optional<SymbolKind> family)
+{
+    ListExtent found{list, DocumentExtent{stacked}};
+    if (stacked && !family)
+        return found;
+    rows.emplace(list);
+    const std::optional<int> lastRow = rows->lastCodeRow([&](std::string_view line) {
+        if (family)
+            found.addOnDigits = longerAddOn(*family, line, found.addOnDigits);
+    });
+    if (!lastRow) {
+        printError(Name, rows->errorString());
+        return {};
+    }
+    found.extent.lastRow = *lastRow;
+    found.list = rows->file();
+    return found;
+}
+
+Text documentHeadFor(const SvgRequest& request, const ListExtent& list)
+{
+    const PrintControls& controls = request.controls;
+    if (!request.family)
+        return printHead(list.extent, controls, request.described);
+    const Text head = documentHead(
+        list.extent, controls.magnification / 100,
+        familyBounds(*request.family, list.addOnDigits, groupStyle(controls)), controls.ink);
+    return request.described ? withFirstChild(head, printDescription(controls)) : head;
+}
+
+}  // namespace
+
+int runSvg(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    const SvgOptions options = addSvgOptions(parser);
     if (const std::optional<int> status = parseSubcommand(parser, arguments, 1))
         return *status;
-    const auto print = readPrintOptions(parser, printOptions);
-    if (const QString* refusal = std::get_if<QString>(&print))
+    const auto read = readSvgRequest(parser, options);
+    if (const QString* refusal = std::get_if<QString>(&read))
         return usageError(Name, *refusal);
-    const PrintControls& controls = std::get<PrintControls>(print);
-    const GroupStyle style = groupStyle(controls);
+    const SvgRequest& request = std::get<SvgRequest>(read);
 
     const Input input(Name, parser);
     if (!input.file())
         return Failure;
-    const bool isStacked = parser.isSet(stacked);
-    std::FILE* list = input.file();
     std::optional<RereadableList> rows;
-    DocumentExtent extent{isStacked};
-    if (!isStacked) {
-        rows.emplace(list);
-        const std::optional<int> lastRow = rows->lastCodeRow();
-        if (!lastRow) {
-            printError(Name, rows->errorString());
-            return Failure;
-        }
-        extent.lastRow = *lastRow;
-        list = rows->file();
-    }
-    Output out = parser.isSet(output) ? Output(parser.value(output)) : Output();
+    const std::optional<ListExtent> extent =
+        readListExtent(input.file(), rows, parser.isSet(options.stacked), request.family);
+    if (!extent)
+        return Failure;
+    Output out = parser.isSet(options.output) ? Output(parser.value(options.output)) : Output();
     if (!out.isOpen()) {
         printError(Name, QStringLiteral("cannot write '%1': %2")
-                             .arg(parser.value(output), out.errorString()));
+                             .arg(parser.value(options.output), out.errorString()));
         return Failure;
     }
 
     // On any failure the buffer is dropped: a short list leaves no output at all, and a
     // longer one never gets its tail.
     static_assert(Output::RoomAtEnd >= BarcodeGroupRoom);
-    out.append(printHead(extent, controls, anyPrintOption(parser, printOptions)));
-    CodeLineReader codes(list);
-    Progress progress(Name);
-    while (const std::optional<std::string_view> code = codes.next()) {
-        const int lineNumber = codes.lineNumber();
-        if (lineNumber % 65536 == 0 && progress.isShown())
-            progress.show(QStringLiteral("%1 lines").arg(lineNumber));
-        if (code->empty())
-            continue;  // its row stays empty
-        if (!isStacked && lineNumber > extent.lastRow) {
-            printError(Name, QStringLiteral("the code list changed while it was read"));
-            return Failure;
-        }
-        const std::string_view body = code->substr(0, Ean13.bodyLength);
-        if (isStacked)
-            out.advance(writeBarcodeGroup(out.room(), body, 0, std::nullopt, style));
-        else
-            out.advance(writeBarcodeGroup(out.room(), body, 0, lineNumber, style));
-        if (!out.flushWhenFull()) {
-            printError(Name, QStringLiteral("cannot write: %1").arg(out.errorString()));
-            return Failure;
-        }
-    }
-    if (!codes.error().isEmpty()) {
-        printError(Name, codes.error());
+    out.append(documentHeadFor(request, *extent));
+    const GroupStyle style = groupStyle(request.controls);
+    const QString error =
+        request.family
+            ? writeFamilyGroups(out, extent->list, *request.family, extent->extent, style)
+            : writeGroups(out, extent->list, extent->extent, style);
+    if (!error.isEmpty()) {
+        printError(Name, error);
         return Failure;
     }
     out.append(DocumentTail);
     if (!out.finish()) {
-        printError(Name, QStringLiteral("cannot write: %1").arg(out.errorString()));
+        printError(Name, writeFailedMessage(out));
         return Failure;
     }
     return Success;
