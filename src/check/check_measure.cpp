@@ -4,12 +4,16 @@
 #include <cmath>
 #include <iterator>
 
+#include "core/symbol.h"
+
 namespace kt::check {
 
 namespace {
 
 constexpr int BarCount = 30;
 constexpr int MinimumContrast = 60;
+// How far beside the bars a light margin is looked at, in modules: twice what it needs.
+constexpr double MarginReach = 2;
 
 struct Bar {
     int start = 0;    // first module
@@ -154,18 +158,29 @@ std::optional<MeasureFailure> measureHeight(const Line& line, const Edges& edges
     return std::nullopt;
 }
 
-// Light margins: the clear width beside the bars, on every row of the data bars.
+// Light margins: the clear width beside the bars, on every row of the data bars, as far as
+// twice the width needed; the page's edge, when it comes first, is reported as such.
 void measureMargins(Line& line, const std::vector<Mark>& marks, const PageExtent& page,
                     BarMeasures& m)
 {
+    const double reachLeft = MarginReach * Ean13.leftLightMargin * m.module;
+    const double reachRight = MarginReach * Ean13.rightLightMargin * m.module;
+    const Box near{m.left - reachLeft, m.top, m.right + reachRight, m.bottom};
     line.marks.clear();
     std::copy_if(marks.begin(), marks.end(), std::back_inserter(line.marks),
-                 [&](const Mark& mark) { return mark.baseline > m.bottom; });
-    m.quietLeft = m.left;
-    m.quietRight = page.width - m.right;
-    m.leftToEdge = m.rightToEdge = true;
+                 [&](const Mark& mark) {
+                     return mark.baseline > m.bottom && mark.glyph.right >= near.left
+                            && mark.glyph.left <= near.right && mark.glyph.bottom >= near.top
+                            && mark.glyph.top <= near.bottom;
+                 });
+    m.leftToEdge = m.left <= reachLeft;
+    m.rightToEdge = page.width - m.right <= reachRight;
+    m.quietLeft = std::min(m.left, reachLeft);
+    m.quietRight = std::min(page.width - m.right, reachRight);
+    const int leftmost = std::max(line.left(), static_cast<int>(near.left));
+    const int rightmost = std::min(line.right(), static_cast<int>(std::ceil(near.right)));
     for (int r = static_cast<int>(std::ceil(m.top)); r < static_cast<int>(m.bottom); ++r) {
-        for (int p = static_cast<int>(m.left) - 1; p >= line.left(); --p) {
+        for (int p = static_cast<int>(m.left) - 1; p >= leftmost; --p) {
             if (!line.drawn(p, r))
                 continue;
             const double clear = m.left - crossing(p, line.level(p, r), line.level(p + 1, r),
@@ -176,7 +191,7 @@ void measureMargins(Line& line, const std::vector<Mark>& marks, const PageExtent
             }
             break;
         }
-        for (int p = static_cast<int>(std::ceil(m.right)); p < line.right(); ++p) {
+        for (int p = static_cast<int>(std::ceil(m.right)); p < rightmost; ++p) {
             if (!line.drawn(p, r))
                 continue;
             const double clear =

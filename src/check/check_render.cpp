@@ -87,22 +87,22 @@ std::optional<Page> layOutPage(const QByteArray& source, double dpi, QString* er
     return page;
 }
 
-bool fitPage(Page& page)
+bool fitPage(Page& page, double most)
 {
     const double width = std::ceil(page.deviceWidth());
     const double height = std::ceil(page.deviceHeight());
-    if (!(width * height <= MostPagePixels))
+    if (!(width * height <= most))
         return false;
     page.width = static_cast<int>(width);
     page.height = static_cast<int>(height);
     return true;
 }
 
-int fittingDpi(const Page& page, double dpi)
+int fittingDpi(const Page& page, double dpi, double most)
 {
     const double pixels = page.deviceWidth() * page.deviceHeight();
     // Pixels grow with the square of the resolution; one dot less for their rounding up.
-    return static_cast<int>(std::floor(dpi * std::sqrt(MostPagePixels / pixels))) - 1;
+    return static_cast<int>(std::floor(dpi * std::sqrt(most / pixels))) - 1;
 }
 
 bool renderArea(const QByteArray& source, const Page& page, const PixelBox& area, Raster& out,

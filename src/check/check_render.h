@@ -50,12 +50,18 @@ std::optional<Page> layOutPage(const QByteArray& source, double dpi, QString* er
 // bounds the time a check takes.
 inline constexpr double MostPagePixels = double(std::int64_t{1} << 30);
 
-// Sets page's whole pixels when it takes no more than MostPagePixels, as real numbers before
-// any is made whole; false when it takes more.
-bool fitPage(Page& page);
+// A page with filters is drawn at once, as the renderer draws a filter over its whole region
+// whatever part of the page is asked for, in some five copies of it; the widest it draws is
+// 32767 pixels.
+inline constexpr double MostFilteredPagePixels = 12e6;
+inline constexpr double WidestFilteredPage = 32767;
 
-// The highest whole resolution, at most dpi, at which page takes no more than MostPagePixels.
-int fittingDpi(const Page& page, double dpi);
+// Sets page's whole pixels when it takes no more than most, as real numbers before any is
+// made whole; false when it takes more.
+bool fitPage(Page& page, double most);
+
+// The highest whole resolution, at most dpi, at which page takes no more than most pixels.
+int fittingDpi(const Page& page, double dpi, double most);
 
 // Draws source on white over area of page into out, whose memory is reused.
 bool renderArea(const QByteArray& source, const Page& page, const PixelBox& area, Raster& out,

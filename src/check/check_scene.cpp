@@ -139,6 +139,10 @@ bool SceneReader::read()
             scene_.inSvgNamespace = xml_.namespaceUri() == u"http://www.w3.org/2000/svg";
             frames_.push_back(Frame{});
             frames_.back().whole = false;
+        } else if (token == QXmlStreamReader::Characters && frames_.back().kind == Kind::Other
+                   && xml_.text().contains(QLatin1String("filter"))) {
+            // A style sheet that may give filters to elements by their class.
+            scene_.filtered = true;
         } else if (token == QXmlStreamReader::Characters && openText_ >= 0) {
             scene_.texts[static_cast<std::size_t>(openText_)].content += xml_.text();
             textPlaced_ = textPlaced_ || !xml_.isWhitespace();
@@ -163,7 +167,9 @@ void SceneReader::start(QStringView name, qsizetype tokenEnd)
                          .value_or(parent.fontSize);
     const std::optional<Affine> place = placeOf(frame.kind, attributes);
     frame.transform = parent.transform * place.value_or(Affine{});
-    frame.bounded = place && !hasFilter(attributes) && frame.kind != Kind::Other;
+    const bool filter = hasFilter(attributes);
+    scene_.filtered = scene_.filtered || filter;
+    frame.bounded = place && !filter && frame.kind != Kind::Other;
     const auto number = [&](const char* attribute) {
         return leadingNumber(attributes.value(QLatin1String(attribute)));
     };

@@ -40,6 +40,9 @@ struct Scene {
     std::vector<SceneText> texts;
     std::vector<SceneItem> items;       // in the order of the source
     std::vector<SceneStretch> others;   // everything else that counts, in that order
+    // A filter draws its element's whole region whatever part of the page is drawn: a page
+    // that has one is drawn at once.
+    bool filtered = false;
     int elements = 0;
     int otherElements = 0;  // outside the items, drawn in every part of the page
 };

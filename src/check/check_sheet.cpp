@@ -36,7 +36,7 @@ int rowStep(const Page& page)
 
 int pixels(double value) { return static_cast<int>(std::ceil(value)) + 2; }
 
-TileLimits limitsFor(const Page& page)
+TileLimits limitsFor(const Page& page, bool atOnce)
 {
     const double module = LargestModuleMm * page.pixelsPerMm;
     const int step = rowStep(page);
@@ -49,6 +49,10 @@ TileLimits limitsFor(const Page& page)
                   + pixels(Ean13.barHeightMm * MostMagnification / 100 * page.pixelsPerMm
                            + ViewBelow * module);
     limits.widest = std::max(WidestTile, 2 * limits.right + limits.left);
+    if (atOnce) {
+        limits.pixels = std::int64_t{page.width} * page.height;
+        limits.widest = page.width;
+    }
     return limits;
 }
 
@@ -183,7 +187,7 @@ void SheetReader::examineAlone(const FoundSymbol& found)
 SheetResult SheetReader::read()
 {
     const Page& page = input_.page;
-    const std::vector<Tile> tiles = planTiles(page.width, page.height, limitsFor(page));
+    const std::vector<Tile> tiles = planTiles(page.width, page.height, limitsFor(page, input_.scene.filtered));
     std::vector<FoundSymbol> cut;  // owned by a tile that does not draw them whole
     for (std::size_t t = 0; t < tiles.size(); ++t) {
         if (!draw(tiles[t].drawn))

@@ -66,24 +66,33 @@ std::optional<QByteArray> readDocument(QFile& in, QString* why)
 QString inMm(const check::Page& page, double dpi)
 {
     return QStringLiteral("%1 x %2 mm")
-        .arg(page.deviceWidth() / dpi * 25.4, 0, 'g', 4)
-        .arg(page.deviceHeight() / dpi * 25.4, 0, 'g', 4);
+        .arg(page.deviceWidth() / dpi * 25.4, 0, 'f', 1)
+        .arg(page.deviceHeight() / dpi * 25.4, 0, 'f', 1);
 }
 
-// Why page cannot be drawn at dpi within the pixels check draws, and what would fit.
-QString tooManyPixels(const check::Page& page, int dpi)
+// Sets page's pixels when check can draw it at dpi; else why not, and what would fit.
+QString fitPage(check::Page& page, int dpi, bool filtered)
 {
-    const int fitting = check::fittingDpi(page, dpi);
+    const double most = filtered ? check::MostFilteredPagePixels : check::MostPagePixels;
+    if (check::fitPage(page, most)
+        && !(filtered && page.width > check::WidestFilteredPage))
+        return {};
+    const int fitting = std::min(check::fittingDpi(page, dpi, most),
+                                 filtered ? static_cast<int>(check::WidestFilteredPage
+                                                             / page.deviceWidth() * dpi)
+                                          : dpi);
     const QString advice = fitting >= LeastDpi
                                ? QStringLiteral("it fits at --dpi %1").arg(fitting)
                                : QStringLiteral("it is too large to check even at %1 dpi")
                                      .arg(LeastDpi);
     return QStringLiteral("the page, %1, takes %2 million pixels at %3 dpi, more than the %4 "
-                          "million check draws: %5")
+                          "million check draws%5: %6")
         .arg(inMm(page, dpi))
-        .arg(page.deviceWidth() * page.deviceHeight() / 1e6, 0, 'g', 3)
+        .arg(page.deviceWidth() * page.deviceHeight() / 1e6, 0, 'f', 0)
         .arg(dpi)
-        .arg(check::MostPagePixels / 1e6, 0, 'f', 0)
+        .arg(most / 1e6, 0, 'f', 0)
+        .arg(filtered ? QStringLiteral(" of a page with filters, which it draws at once")
+                      : QString())
         .arg(advice);
 }
 
@@ -166,8 +175,10 @@ int checkFile(const QString& file, int resolution, bool json)
         page = check::layOutPage(scene->source.toUtf8(), resolution, &error);
     if (!page)
         return unreadable(file, error);
-    if (!check::fitPage(*page))
-        return usageError(Name, tooManyPixels(*page, resolution));
+    if (const QString refusal = fitPage(*page, resolution, scene->filtered); !refusal.isEmpty()) {
+        printError(Name, refusal);
+        return UsageError;
+    }
 
     check::DocumentCheck result;
     {
