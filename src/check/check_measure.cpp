@@ -12,8 +12,8 @@ namespace {
 
 constexpr int BarCount = 30;
 constexpr int MinimumContrast = 60;
-// How far beside the bars a light margin is looked at, in modules: twice what it needs.
-constexpr double MarginReach = 2;
+// How far beside the bars a light margin is looked at: a module more than it needs.
+constexpr double MarginReach = 1;  // modules
 
 struct Bar {
     int start = 0;    // first module
@@ -119,12 +119,26 @@ bool placeBars(const Edges& edges, const std::vector<Bar>& bars, BarMeasures& m)
     return true;
 }
 
-// Height: the median of the data bars', up and down the middle of each, so that a digit
-// touching a bar or a flaw in one does not count.
-std::optional<MeasureFailure> measureHeight(const Line& line, const Edges& edges,
-                                            const std::vector<Bar>& bars, int row,
-                                            const PageExtent& page, BarMeasures& m)
+// The last row, from row towards direction (1 or -1) and before limit, at which column is
+// still dark.
+int lastDark(const Line& line, int column, int row, int direction, int limit)
 {
+    int y = row;
+    while (y + direction != limit && line.dark(column, y + direction))
+        y += direction;
+    return y;
+}
+
+// Height: the median of the data bars', up and down the middle of each, so that a digit
+// touching a bar or a flaw in one does not count. The rows that found the symbol crossed
+// every bar, so each is followed from the first and the last of them: rows lie far apart in
+// memory, and walking a whole bar would cost the most of a check.
+std::optional<MeasureFailure> measureHeight(const Line& line, const Edges& edges,
+                                            const std::vector<Bar>& bars,
+                                            const FoundSymbol& found, const PageExtent& page,
+                                            BarMeasures& m)
+{
+    const int row = found.rows[found.rows.size() / 2];
     std::vector<double> tops, bottoms;
     for (std::size_t j = 0; j < bars.size(); ++j) {
         if (bars[j].isGuard)
@@ -132,16 +146,14 @@ std::optional<MeasureFailure> measureHeight(const Line& line, const Edges& edges
         const int column = static_cast<int>((edges.leading[j] + edges.trailing[j]) / 2);
         if (!line.dark(column, row))
             return MeasureFailure::BarsMissing;
-        int y = row;
-        while (y > line.top() && line.dark(column, y - 1))
-            --y;
+        const int first = line.dark(column, found.firstRow()) ? found.firstRow() : row;
+        int y = lastDark(line, column, first, -1, line.top() - 1);
         if (y == line.top() && y > 0)
             return MeasureFailure::CutOff;
         tops.push_back(y == 0 ? 0 : crossing(y - 1, line.level(column, y - 1),
                                              line.level(column, y), line.threshold));
-        y = row;
-        while (y + 1 < line.bottom() && line.dark(column, y + 1))
-            ++y;
+        const int last = line.dark(column, found.lastRow()) ? found.lastRow() : row;
+        y = lastDark(line, column, last, 1, line.bottom());
         if (y + 1 == line.bottom() && line.bottom() < page.height)
             return MeasureFailure::CutOff;
         bottoms.push_back(y + 1 == page.height ? page.height
@@ -158,13 +170,13 @@ std::optional<MeasureFailure> measureHeight(const Line& line, const Edges& edges
     return std::nullopt;
 }
 
-// Light margins: the clear width beside the bars, on every row of the data bars, as far as
-// twice the width needed; the page's edge, when it comes first, is reported as such.
+// Light margins: the clear width beside the bars, on every row of the data bars, as far as a
+// module beyond the width needed; the page's edge, when it comes first, is reported as such.
 void measureMargins(Line& line, const std::vector<Mark>& marks, const PageExtent& page,
                     BarMeasures& m)
 {
-    const double reachLeft = MarginReach * Ean13.leftLightMargin * m.module;
-    const double reachRight = MarginReach * Ean13.rightLightMargin * m.module;
+    const double reachLeft = (Ean13.leftLightMargin + MarginReach) * m.module;
+    const double reachRight = (Ean13.rightLightMargin + MarginReach) * m.module;
     const Box near{m.left - reachLeft, m.top, m.right + reachRight, m.bottom};
     line.marks.clear();
     std::copy_if(marks.begin(), marks.end(), std::back_inserter(line.marks),
@@ -235,7 +247,7 @@ std::variant<BarMeasures, MeasureFailure> measureBars(const RasterView& view,
     BarMeasures m;
     if (!placeBars(edges, bars, m))
         return MeasureFailure::BarsMisplaced;
-    if (const auto failure = measureHeight(line, edges, bars, row, page, m))
+    if (const auto failure = measureHeight(line, edges, bars, found, page, m))
         return *failure;
     measureMargins(line, marks, page, m);
     return m;
