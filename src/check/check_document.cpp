@@ -140,8 +140,7 @@ DocumentCheck checkDocument(const Scene& scene, const Page& page,
         PlacedText placed{page.toDevice.map(text.anchor), ModuleUnits * text.scale * deviceScale,
                           content, allDigits(content)};
         if (content.size() == 1) {
-            // A character of 12 units, as the groups write their digits.
-            const double em = 12 * text.scale * deviceScale;
+            const double em = text.fontSize * text.scale * deviceScale;
             marks.push_back({{placed.at.x - em * 0.1, placed.at.y - em * 0.9,
                               placed.at.x + em * 0.8, placed.at.y + em * 0.25},
                              placed.at.y});

@@ -184,7 +184,7 @@ void SceneReader::start(QStringView name, qsizetype tokenEnd)
         openText_ = static_cast<int>(scene_.texts.size());
         textPlaced_ = placed;
         scene_.texts.push_back({frame.transform.map(Point{number("x"), number("y")}),
-                                frame.transform.scale(), {}});
+                                frame.transform.scale(), frame.fontSize, {}});
     } else if (name == u"tspan" && openText_ >= 0 && !textPlaced_ && placed) {
         scene_.texts[static_cast<std::size_t>(openText_)].anchor =
             frame.transform.map(Point{number("x"), number("y")});

@@ -15,6 +15,7 @@ namespace kt::check {
 struct SceneText {
     Point anchor;     // where its first character starts, on the baseline
     double scale = 1;  // of its user space against the root's
+    double fontSize = 16;  // in its user space
     QString content;
 };
 

@@ -49,8 +49,9 @@ std::optional<QByteArray> readDocument(QFile& in, QString* why)
         *why = tooLarge;
         return std::nullopt;
     }
+    // Until a read gives nothing: a device such as /dev/zero says it is at its end before any.
     QByteArray bytes;
-    while (!in.atEnd()) {
+    for (;;) {
         const QByteArray piece = in.read(ReadPiece);
         if (piece.isEmpty())
             break;
