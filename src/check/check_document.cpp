@@ -7,6 +7,7 @@
 #include "check/check_measure.h"
 #include "check/check_sheet.h"
 #include "core/check_digit.h"
+#include "core/group_layout.h"
 #include "core/module_pattern.h"
 #include "core/symbol.h"
 
@@ -14,7 +15,6 @@ namespace kt::check {
 
 namespace {
 
-constexpr double ModuleUnits = 0.94;  // of the groups' user space
 // Half a pixel of render, in modules, for the light margins measured against a minimum.
 constexpr double EdgeTolerancePixels = 0.5;
 
@@ -45,6 +45,26 @@ QString failureText(MeasureFailure failure)
         break;
     }
     return QStringLiteral("bars run off the page");
+}
+
+// The grade, and what brings it under the least that retail accepts.
+void judgeGrade(CodeCheck& check, const SymbolGrade& grade)
+{
+    check.grade = grade;
+    if (grade.passes())
+        return;
+    QString head = QStringLiteral("grade %1 (%2), under the %3 that retail needs")
+                       .arg(QString::fromStdString(grade.notation))
+                       .arg(QChar::fromLatin1(grade.letter))
+                       .arg(PassingGrade, 0, 'f', 1);
+    if (grade.failures.empty()) {
+        check.failures << head;
+        return;
+    }
+    check.failures << head + QStringLiteral(": ")
+                          + QString::fromStdString(grade.failures.front());
+    for (std::size_t i = 1; i < grade.failures.size(); ++i)
+        check.failures << QString::fromStdString(grade.failures[i]);
 }
 
 QString number(double value, int decimals = 1) { return QString::number(value, 'f', decimals); }
@@ -137,7 +157,7 @@ DocumentCheck checkDocument(const Scene& scene, const Page& page,
     const double deviceScale = page.toDevice.scale();
     for (const SceneText& text : scene.texts) {
         const QString content = text.content.trimmed();
-        PlacedText placed{page.toDevice.map(text.anchor), ModuleUnits * text.scale * deviceScale,
+        PlacedText placed{page.toDevice.map(text.anchor), GroupModule * text.scale * deviceScale,
                           content, allDigits(content)};
         if (content.size() == 1) {
             const double em = text.fontSize * text.scale * deviceScale;
@@ -151,7 +171,7 @@ DocumentCheck checkDocument(const Scene& scene, const Page& page,
     std::stable_sort(texts.begin(), texts.end(),
                      [](const PlacedText& a, const PlacedText& b) { return a.at.y < b.at.y; });
 
-    SheetResult sheet = findEverySymbol({scene, page, marks, {}, progress});
+    SheetResult sheet = findEverySymbol({scene, page, marks, progress});
     if (!sheet.error.isEmpty()) {
         result.error = sheet.error;
         return result;
@@ -188,6 +208,8 @@ DocumentCheck checkDocument(const Scene& scene, const Page& page,
                                    ? QStringLiteral("no digits written under it")
                                    : QStringLiteral("the digits under it read %1")
                                          .arg(QString::fromStdString(check.written)));
+        if (one.grade)
+            judgeGrade(check, *one.grade);
         if (one.bars)
             judge(check, *one.bars, page);
         else

@@ -21,12 +21,6 @@ struct Bar {
     bool isGuard = false;
 };
 
-// The bars of the start, centre and end guards, by their order among the 30.
-bool isGuardBar(std::size_t index)
-{
-    return index < 2 || index == 14 || index == 15 || index > 27;
-}
-
 std::vector<Bar> barsOf(std::string_view pattern)
 {
     std::vector<Bar> bars;
@@ -36,7 +30,7 @@ std::vector<Bar> barsOf(std::string_view pattern)
         if (k > 0 && pattern[static_cast<std::size_t>(k - 1)] == '1')
             ++bars.back().modules;
         else
-            bars.push_back({k, 1, isGuardBar(bars.size())});
+            bars.push_back({k, 1, Ean13.isGuardBar(k)});
     }
     return bars;
 }

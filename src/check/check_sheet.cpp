@@ -156,12 +156,14 @@ void SheetReader::examine(const RasterView& view, const FoundSymbol& found)
     const PageExtent extent{input_.page.deviceWidth(), input_.page.height};
     SymbolOnPage symbol{*code, found, {}, {}};
     const auto measured = measureBars(view, found, pattern, input_.marks, extent);
-    if (const auto* bars = std::get_if<BarMeasures>(&measured))
+    if (const auto* bars = std::get_if<BarMeasures>(&measured)) {
         symbol.bars = *bars;
-    else
+        symbol.grade = gradeSymbol(view, {bars->left, bars->right, bars->top, bars->bottom,
+                                          bars->module},
+                                   *code);
+    } else {
         symbol.failure = std::get<MeasureFailure>(measured);
-    if (input_.seen)
-        input_.seen(view, symbol);
+    }
     result_.symbols.push_back(std::move(symbol));
 }
 

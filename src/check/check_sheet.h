@@ -14,26 +14,24 @@
 #include "check/check_render.h"
 #include "check/check_scene.h"
 #include "check/raster_view.h"
+#include "check/symbol_grade.h"
 
 namespace kt::check {
 
-// One symbol found by its bars and read by the decoder.
+// One symbol found by its bars and read by the decoder, measured and graded on a render that
+// holds it whole, with 12 modules beside its bars and 16 below them.
 struct SymbolOnPage {
     std::string code;  // as the decoder read it
     FoundSymbol found;
     std::optional<BarMeasures> bars;
     std::optional<MeasureFailure> failure;
+    std::optional<SymbolGrade> grade;  // where its bars could be measured
 };
-
-// Told of each symbol while its render is at hand: the view holds it whole, with 12 modules
-// beside its bars, and 16 below them.
-using SymbolSeen = std::function<void(const RasterView& view, const SymbolOnPage& symbol)>;
 
 struct SheetInput {
     const Scene& scene;
     const Page& page;             // its width and height set
     const std::vector<Mark>& marks;
-    SymbolSeen seen;              // may be empty
     std::function<void(int, int)> progress;  // parts done of parts, may be empty
 };
 

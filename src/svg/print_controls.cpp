@@ -3,11 +3,12 @@
 #include <array>
 #include <charconv>
 
+#include "core/group_layout.h"
+
 namespace kt {
 
 namespace {
 
-constexpr double ModuleUnits = 0.94;  // of the groups, one point each at 100 %
 constexpr double MmPerPoint = 25.4 / 72;
 
 // Fixed decimals with a "." whatever the locale.
@@ -21,7 +22,7 @@ Text fixed(double value, int decimals)
 
 }  // namespace
 
-double moduleMm(double magnification) { return ModuleUnits * MmPerPoint * magnification / 100; }
+double moduleMm(double magnification) { return GroupModule * MmPerPoint * magnification / 100; }
 
 bool reductionFits(const PrintControls& controls)
 {
@@ -42,7 +43,24 @@ Text printDescription(const PrintControls& controls)
                 + " mm; bar width reduction " + fixed(controls.barReductionMm, 3) + " mm";
     if (controls.quietZoneMark)
         text += "; quiet zone mark";
+    if (controls.ink != DefaultInk)
+        text += "; ink " + controls.ink;
     return text + "</desc>";
+}
+
+std::optional<Text> inkColour(std::string_view text)
+{
+    constexpr std::size_t Length = 7;
+    if (text.size() != Length || text[0] != '#')
+        return std::nullopt;
+    Text colour = "#";
+    for (char c : text.substr(1)) {
+        const char upper = c >= 'a' && c <= 'f' ? static_cast<char>(c - 'a' + 'A') : c;
+        if (!((upper >= '0' && upper <= '9') || (upper >= 'A' && upper <= 'F')))
+            return std::nullopt;
+        colour += upper;
+    }
+    return colour;
 }
 
 Text withFirstChild(std::string_view head, std::string_view element)
