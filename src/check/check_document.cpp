@@ -47,6 +47,11 @@ QString failureText(MeasureFailure failure)
     return QStringLiteral("bars run off the page");
 }
 
+SymbolPlace placeOf(const BarMeasures& bars)
+{
+    return {bars.left, bars.right, bars.top, bars.bottom, bars.module};
+}
+
 // The grade, and what brings it under the least that retail accepts.
 void judgeGrade(CodeCheck& check, const SymbolGrade& grade)
 {
@@ -203,11 +208,17 @@ DocumentCheck checkDocument(const Scene& scene, const Page& page,
         check.drawn = written.layers;
         if (written.layers > 1)
             check.failures << overlapText(written.layers);
-        if (check.written != check.code)
+        if (one.digits) {
+            check.digits = judgeDigits(*one.digits, placeOf(*one.bars), page.pixelsPerMm,
+                                       check.code, {check.written, one.outlines});
+            for (const std::string& failure : check.digits->failures)
+                check.failures << QString::fromStdString(failure);
+        } else if (check.written != check.code) {
             check.failures << (check.written.empty()
                                    ? QStringLiteral("no digits written under it")
                                    : QStringLiteral("the digits under it read %1")
                                          .arg(QString::fromStdString(check.written)));
+        }
         if (one.grade)
             judgeGrade(check, *one.grade);
         if (one.bars)

@@ -5,6 +5,7 @@
 
 #include "check/check_decode.h"
 #include "check/check_tiles.h"
+#include "check/digit_shapes.h"
 #include "core/check_digit.h"
 #include "core/module_pattern.h"
 #include "core/symbol.h"
@@ -120,6 +121,20 @@ private:
     double tallest_ = 0;
 };
 
+// What the digits' shapes read as, held against the digit face at their height; it counts
+// only where no texts are written.
+std::optional<std::string> readShapes(const RasterView& view, const DigitMeasures& digits)
+{
+    int height = 0;
+    for (const DigitGroupMeasure& group : digits.groups) {
+        for (const GlyphBox& glyph : group.glyphs)
+            height = std::max(height, glyph.bottom - glyph.top);
+    }
+    if (height == 0)
+        return std::nullopt;
+    return readOutlines(view, digits, digitFaceShapes(height));
+}
+
 class SheetReader {
 public:
     explicit SheetReader(const SheetInput& input)
@@ -157,10 +172,11 @@ void SheetReader::examine(const RasterView& view, const FoundSymbol& found)
     SymbolOnPage symbol{*code, found, {}, {}};
     const auto measured = measureBars(view, found, pattern, input_.marks, extent);
     if (const auto* bars = std::get_if<BarMeasures>(&measured)) {
+        const SymbolPlace place{bars->left, bars->right, bars->top, bars->bottom, bars->module};
         symbol.bars = *bars;
-        symbol.grade = gradeSymbol(view, {bars->left, bars->right, bars->top, bars->bottom,
-                                          bars->module},
-                                   *code);
+        symbol.grade = gradeSymbol(view, place, *code);
+        symbol.digits = measureDigits(view, place);
+        symbol.outlines = readShapes(view, *symbol.digits);
     } else {
         symbol.failure = std::get<MeasureFailure>(measured);
     }

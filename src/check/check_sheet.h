@@ -13,6 +13,7 @@
 #include "check/check_measure.h"
 #include "check/check_render.h"
 #include "check/check_scene.h"
+#include "check/digit_measures.h"
 #include "check/raster_view.h"
 #include "check/symbol_grade.h"
 
@@ -25,7 +26,10 @@ struct SymbolOnPage {
     FoundSymbol found;
     std::optional<BarMeasures> bars;
     std::optional<MeasureFailure> failure;
-    std::optional<SymbolGrade> grade;  // where its bars could be measured
+    // Where its bars could be measured:
+    std::optional<SymbolGrade> grade;
+    std::optional<DigitMeasures> digits;
+    std::optional<std::string> outlines;  // the digits' shapes, read as the face's
 };
 
 struct SheetInput {

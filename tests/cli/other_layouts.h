@@ -1,6 +1,6 @@
 #pragma once
 // EAN-13 sheets laid out as other generators lay them out: each code's bars one path, its
-// digits three texts in another face, codes in a grid measured in millimetres, optionally
+// digits texts of their own in another face, codes in a grid measured in millimetres, optionally
 // each in a nested svg element of its own units.
 
 #include <cstdio>
@@ -47,14 +47,18 @@ inline std::string otherLayoutCode(const std::string& code, double moduleMm, dou
                 + number(static_cast<double>(end - k) * m) + "v" + number(height) + "h"
                 + number(-static_cast<double>(end - k) * m) + "z";
     }
-    const double font = 9 * m;
-    const double baseline = height + font;
-    const auto text = [&](double x, const std::string& digits) {
-        return "<text x=\"" + number(x * m) + "\" y=\"" + number(baseline) + "\" font-size=\""
-               + number(font) + "\">" + digits + "</text>";
+    // Each digit a text of its own, condensed to fit the seven modules it stands under.
+    const double font = 12.5 * m;
+    const double baseline = height + 10 * m;
+    std::string digits;
+    const auto digit = [&](double x, char d) {
+        digits += "<text transform=\"translate(" + number(x * m) + " " + number(baseline)
+                  + ") scale(0.75 1)\" font-size=\"" + number(font) + "\">" + d + "</text>";
     };
-    return "<path d=\"" + path + "\"/>" + text(3, code.substr(0, 1)) + text(15, code.substr(1, 6))
-           + text(61, code.substr(7, 6));
+    digit(3, code[0]);
+    for (int i = 1; i < 13; ++i)
+        digit(11 + 3 + 7 * (i - 1) + (i > 6 ? 5 : 0), code[static_cast<std::size_t>(i)]);
+    return "<path d=\"" + path + "\"/>" + digits;
 }
 
 inline std::string otherLayoutSheet(const std::vector<std::string>& codes,
