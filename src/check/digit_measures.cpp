@@ -39,29 +39,39 @@ std::vector<std::vector<bool>> inkOf(const RasterView& raster, const Region& r, 
     const auto w = static_cast<std::size_t>(r.x1 - r.x0);
     std::vector<std::vector<bool>> ink(static_cast<std::size_t>(r.yEnd - r.yMid),
                                        std::vector<bool>(w));
-    for (int x = r.x0; x < r.x1; ++x) {
-        const bool space = luminance(raster.at(x, r.yMid)) >= threshold;
-        for (int y = space ? r.yMid : r.yBelow; y < r.yEnd; ++y)
-            ink[static_cast<std::size_t>(y - r.yMid)][static_cast<std::size_t>(x - r.x0)] =
-                luminance(raster.at(x, y)) < threshold;
+    std::vector<bool> space(w);
+    for (int x = r.x0; x < r.x1; ++x)
+        space[static_cast<std::size_t>(x - r.x0)] = luminance(raster.at(x, r.yMid)) >= threshold;
+    // Row by row, as the render lies in memory.
+    for (int y = r.yMid; y < r.yEnd; ++y) {
+        std::vector<bool>& row = ink[static_cast<std::size_t>(y - r.yMid)];
+        for (int x = r.x0; x < r.x1; ++x) {
+            const auto c = static_cast<std::size_t>(x - r.x0);
+            if (y >= r.yBelow || space[c])
+                row[c] = luminance(raster.at(x, y)) < threshold;
+        }
     }
     return ink;
 }
 
 std::vector<GlyphBox> glyphsOf(const std::vector<std::vector<bool>>& ink, const Region& r)
 {
-    std::vector<GlyphBox> glyphs;
     const auto w = static_cast<std::size_t>(r.x1 - r.x0);
-    bool inGlyph = false;
-    for (std::size_t c = 0; c <= w; ++c) {
-        int top = -1, bottom = -1;
-        for (std::size_t row = 0; c < w && row < ink.size(); ++row) {
-            if (ink[row][c]) {
-                if (top < 0)
-                    top = static_cast<int>(row);
-                bottom = static_cast<int>(row) + 1;
-            }
+    // Each column's first and last inked row, found row by row as the rows lie in memory.
+    std::vector<int> tops(w, -1), bottoms(w, -1);
+    for (std::size_t row = 0; row < ink.size(); ++row) {
+        for (std::size_t c = 0; c < w; ++c) {
+            if (!ink[row][c])
+                continue;
+            if (tops[c] < 0)
+                tops[c] = static_cast<int>(row);
+            bottoms[c] = static_cast<int>(row) + 1;
         }
+    }
+    std::vector<GlyphBox> glyphs;
+    bool inGlyph = false;
+    for (std::size_t c = 0; c < w; ++c) {
+        const int top = tops[c], bottom = bottoms[c];
         const int x = r.x0 + static_cast<int>(c);
         if (top >= 0 && !inGlyph) {
             glyphs.push_back({x, r.yMid + top, x + 1, r.yMid + bottom});
