@@ -183,8 +183,14 @@ TEST(CheckCommand, DigitsMustShowAtTheirSizeBelowTheBars)
         std::string document;
         const char* failure;  // the start of one of the first code's failures, "" for none
         bool read;
+        const char* drawnAs = "text";
     } cases[] = {
         {"as written", good, "", true},
+        {"left out",
+         std::regex_replace(good, std::regex("<text transform=\"matrix\\(1 0 0 1 [-0-9.e]+ "
+                                             "73\\.6427\\)\"[^>]*>[^<]*</text>"),
+                            ""),
+         "no digits under either half of the bars", false, "none"},
         {"raised 2.6 units into the bars", replaceAll(good, " 73.6427)", " 71.0427)"),
          "digits reach 0.97 mm up into the bars", true},
         {"white", replaceAll(good, digits, "73.6427)\" class=\"st1 st2\" fill=\"#FFFFFF\""),
@@ -212,7 +218,8 @@ TEST(CheckCommand, DigitsMustShowAtTheirSizeBelowTheBars)
         }
         EXPECT_TRUE(failuresOf(codes[1]).isEmpty());
         const QJsonObject digits = codes[0].value(QStringLiteral("digits")).toObject();
-        EXPECT_EQ(digits.value(QStringLiteral("drawn_as")).toString(), QStringLiteral("text"));
+        EXPECT_EQ(digits.value(QStringLiteral("drawn_as")).toString(),
+                  QString::fromUtf8(c.drawnAs));
         EXPECT_EQ(digits.value(QStringLiteral("read")).toBool(), c.read);
     }
 }
