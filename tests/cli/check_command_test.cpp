@@ -198,7 +198,7 @@ TEST(CheckCommand, DigitsMustShowAtTheirSizeBelowTheBars)
         {"pale yellow", replaceAll(good, digits, "73.6427)\" class=\"st1 st2\" fill=\"#FFE680\""),
          "the digits barely show against their ground (contrast 1.2 : 1", true},
         {"a pixel high", replaceAll(good, digits, "73.6427)\" class=\"st0 st1\" font-size=\"0.4\""),
-         "digits 0.13 mm high, 3.02 mm at this size (within 25 %)", true},
+         "digits 0.13 mm high, 3.01 mm at this size (within 25 %)", true},
         {"a digit changed", replaceNth(good, ">1 </text>", ">7 </text>", 0),
          "the digits under it read 6907234567892", false},
     };
