@@ -6,15 +6,16 @@
 #include "check/check_decode.h"
 #include "check/check_tiles.h"
 #include "check/digit_shapes.h"
-#include "core/check_digit.h"
-#include "core/module_pattern.h"
+#include "check/family_decode.h"
+#include "core/family_pattern.h"
 #include "core/symbol.h"
 
 namespace kt::check {
 
 namespace {
 
-constexpr SymbolKind Kinds[] = {SymbolKind::Ean13};
+// UPC-A's bars are EAN-13's: found as such, and told apart by the digits written there.
+constexpr SymbolKind Kinds[] = {SymbolKind::Ean13, SymbolKind::Ean8, SymbolKind::UpcE};
 // Tiles are cut so that a symbol of the most magnification lies whole in one.
 constexpr double LargestModuleMm = NominalModuleMm * MostMagnification / 100;
 // What a symbol's view holds beside its bars, in modules.
@@ -29,6 +30,25 @@ constexpr int WidestTile = 8192;
 constexpr double TallestSortedItem = 4096;
 // A symbol's own render may take this many tiles' pixels.
 constexpr std::int64_t SymbolTiles = 2;
+
+// Symbols within a wider one found on the same rows are parts of it: EAN-13's bars hold
+// stretches that look like the shorter symbols'.
+std::vector<FoundSymbol> outermost(std::vector<FoundSymbol> found)
+{
+    const auto within = [](const FoundSymbol& inner, const FoundSymbol& outer) {
+        return &inner != &outer && inner.left >= outer.left - outer.module
+               && inner.right <= outer.right + outer.module
+               && inner.right - inner.left < outer.right - outer.left
+               && inner.firstRow() <= outer.lastRow() && inner.lastRow() >= outer.firstRow();
+    };
+    std::vector<FoundSymbol> kept;
+    for (const FoundSymbol& one : found) {
+        if (std::none_of(found.begin(), found.end(),
+                         [&](const FoundSymbol& other) { return within(one, other); }))
+            kept.push_back(one);
+    }
+    return kept;
+}
 
 int rowStep(const Page& page)
 {
@@ -166,16 +186,19 @@ void SheetReader::examine(const RasterView& view, const FoundSymbol& found)
     const std::optional<std::string> code = readSymbol(view, found);
     if (!code)
         return;
-    const Text body = code->substr(0, static_cast<std::size_t>(Ean13.bodyLength));
-    const Text pattern = buildModulePattern(body, computeCheckDigit(body));
+    const Symbology& facts = kt::facts(found.kind);
+    const Text pattern = familyModules(found.kind, *code);
     const PageExtent extent{input_.page.deviceWidth(), input_.page.height};
-    SymbolOnPage symbol{*code, found, {}, {}};
+    SymbolOnPage symbol{*code, readAddOn(view, found), found, {}, {}};
     const auto measured = measureBars(view, found, pattern, input_.marks, extent);
     if (const auto* bars = std::get_if<BarMeasures>(&measured)) {
         const SymbolPlace place{bars->left, bars->right, bars->top, bars->bottom, bars->module};
         symbol.bars = *bars;
-        symbol.grade = gradeSymbol(view, place, *code);
-        symbol.digits = measureDigits(view, place);
+        symbol.grade = gradeSymbol(view, place, *code, referenceDecode(found.kind),
+                                   {double(facts.leftLightMargin), double(facts.rightLightMargin)});
+        symbol.digits = measureDigits(view, place, digitZonesOf(found.kind));
+        if (found.kind == SymbolKind::Ean13 && code->front() == '0')
+            symbol.upcADigits = measureDigits(view, place, digitZonesOf(SymbolKind::UpcA));
         symbol.outlines = readShapes(view, *symbol.digits);
     } else {
         symbol.failure = std::get<MeasureFailure>(measured);
@@ -193,7 +216,7 @@ void SheetReader::examineAlone(const FoundSymbol& found)
     if (!draw(area))
         return;
     const RasterView view = raster_.view(input_.page.pixelsPerMm);
-    for (const FoundSymbol& again : findSymbols(view, step_, Kinds)) {
+    for (const FoundSymbol& again : outermost(findSymbols(view, step_, Kinds))) {
         if (again.firstRow() == found.firstRow()
             && std::abs(again.left - found.left) < found.module) {
             examine(view, again);
@@ -211,7 +234,7 @@ SheetResult SheetReader::read()
         if (!draw(tiles[t].drawn))
             return std::move(result_);
         const RasterView view = raster_.view(page.pixelsPerMm);
-        for (const FoundSymbol& found : findSymbols(view, step_, Kinds)) {
+        for (const FoundSymbol& found : outermost(findSymbols(view, step_, Kinds))) {
             if (!owns(tiles[t].own, found))
                 continue;
             if (tiles[t].drawn.holds(viewOf(found, step_, page)))
