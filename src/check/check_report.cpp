@@ -131,11 +131,12 @@ QString checkTable(const DocumentCheck& check)
     }
     int failed = 0;
     for (const CodeCheck& code : check.codes) {
-        if (code.passes())
-            continue;
-        failed += code.drawn;
+        const QString name = QString::fromStdString(code.code);
         for (const QString& failure : code.failures)
-            table += QStringLiteral("%1: %2\n").arg(QString::fromStdString(code.code), failure);
+            table += QStringLiteral("%1: %2\n").arg(name, failure);
+        for (const QString& note : code.notes)
+            table += QStringLiteral("%1: note: %2\n").arg(name, note);
+        failed += code.passes() ? 0 : code.drawn;
     }
     table += QStringLiteral("%1 codes, %2 pass, %3 fail\n")
                  .arg(check.count())
@@ -165,6 +166,7 @@ QByteArray checkJson(const DocumentCheck& check, const QString& file, double dpi
             {QStringLiteral("drawn"), code.drawn},
             {QStringLiteral("pass"), code.passes()},
             {QStringLiteral("failures"), QJsonArray::fromStringList(code.failures)},
+            {QStringLiteral("notes"), QJsonArray::fromStringList(code.notes)},
         };
         addGrade(entry, code.grade);
         entry.insert(QStringLiteral("digits"), digitsJson(code.digits));
