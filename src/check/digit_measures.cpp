@@ -153,4 +153,21 @@ DigitMeasures measureDigits(const RasterView& raster, const SymbolPlace& place,
     return result;
 }
 
+const std::vector<DigitZone>& digitZonesOf(SymbolKind kind)
+{
+    static const std::vector<DigitZone> ean8 = {{3.5, 31.5}, {35.5, 63.5}};
+    static const std::vector<DigitZone> upcA = {{10.5, 45.5}, {49.5, 84.5}};
+    static const std::vector<DigitZone> upcE = {{3.5, 44.5}};
+    switch (kind) {
+    case SymbolKind::Ean8:
+        return ean8;
+    case SymbolKind::UpcA:
+        return upcA;
+    case SymbolKind::UpcE:
+        return upcE;
+    default:
+        return Ean13DigitZones;
+    }
+}
+
 }  // namespace kt::check
