@@ -7,9 +7,9 @@
 
 #include <random>
 
-#include "cli/check_document.h"
-#include "cli/check_render.h"
-#include "cli/check_scene.h"
+#include "check/check_document.h"
+#include "check/check_render.h"
+#include "check/check_scene.h"
 #include "svg/barcode_group.h"
 #include "svg/document_frame.h"
 

@@ -3,16 +3,17 @@ cmake_minimum_required(VERSION 3.25)
 # ROOT is the src/ folder; STAMP the file touched once every include runs down.
 
 # The rooms each room may include from, its own first. The floors, from the bottom: core;
-# codepage, output and toolkit; commands, svg and preview; app and cli.
+# codepage, output, toolkit and check; commands, svg and preview; app and cli.
 set(may_include_core core)
 set(may_include_codepage codepage core)
 set(may_include_toolkit toolkit core)
 set(may_include_output output core)
+set(may_include_check check core)
 set(may_include_commands commands toolkit core)
 set(may_include_svg svg commands toolkit core)
 set(may_include_preview preview toolkit core)
 set(may_include_app app svg preview commands codepage output toolkit core)
-set(may_include_cli cli svg commands codepage output toolkit core)
+set(may_include_cli cli svg commands codepage output check toolkit core)
 
 file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/*.h ${ROOT}/*.cpp)
 set(upward "")

@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cli/check_document.h"
-#include "cli/check_render.h"
-#include "cli/check_report.h"
-#include "cli/check_scene.h"
+#include "check/check_document.h"
+#include "check/check_render.h"
+#include "check/check_report.h"
+#include "check/check_scene.h"
 #include "cli/cli.h"
 #include "cli/command_line.h"
 #include "cli/file_name.h"

@@ -2,6 +2,8 @@
 
 #include "cli/number_option.h"
 
+#include "core/symbol.h"
+
 namespace kt::cli {
 
 namespace {

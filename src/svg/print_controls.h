@@ -15,10 +15,6 @@ struct PrintControls {
     bool quietZoneMark = false;
 };
 
-// The range GS1 allows an EAN-13 symbol, in percent of its nominal size.
-inline constexpr double LeastMagnification = 80;
-inline constexpr double MostMagnification = 200;
-
 // A module printed at magnification: 0.94 pt at 100 %.
 double moduleMm(double magnification);
 

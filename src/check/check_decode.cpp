@@ -1,4 +1,4 @@
-#include "cli/check_decode.h"
+#include "check/check_decode.h"
 
 #include <zbar.h>
 

@@ -1,4 +1,4 @@
-#include "cli/check_scene.h"
+#include "check/check_scene.h"
 
 #include <QXmlStreamReader>
 

@@ -4,7 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "cli/check_document.h"
+#include "check/check_document.h"
 
 namespace kt::check {
 

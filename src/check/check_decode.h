@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/check_render.h"
+#include "check/check_render.h"
 
 namespace kt::check {
 

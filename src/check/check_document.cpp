@@ -1,13 +1,14 @@
-#include "cli/check_document.h"
+#include "check/check_document.h"
 
 #include <algorithm>
 #include <cmath>
 #include <variant>
 
-#include "cli/check_decode.h"
-#include "cli/check_measure.h"
+#include "check/check_decode.h"
+#include "check/check_measure.h"
 #include "core/check_digit.h"
 #include "core/module_pattern.h"
+#include "core/symbol.h"
 
 namespace kt::check {
 
@@ -110,7 +111,7 @@ void judge(CodeCheck& check, const BarMeasures& bars, const Page& page)
                               .arg(number(*check.magnification))
                               .arg(LeastMagnification)
                               .arg(MostMagnification);
-    const double fullHeight = NominalBarHeightMm * *check.magnification / 100;
+    const double fullHeight = Ean13.barHeightMm * *check.magnification / 100;
     if (*check.heightMm < fullHeight * 0.98)
         check.failures << QStringLiteral("bars %1 mm high, %2 mm at this size")
                               .arg(number(*check.heightMm, 2), number(fullHeight, 2));
@@ -124,8 +125,8 @@ void judge(CodeCheck& check, const BarMeasures& bars, const Page& page)
                               .arg(toEdge ? QStringLiteral("the page ends there")
                                           : QStringLiteral("something is drawn in it"));
     };
-    margin(*check.quietLeft, LeftQuietModules, bars.leftToEdge, "left");
-    margin(*check.quietRight, RightQuietModules, bars.rightToEdge, "right");
+    margin(*check.quietLeft, Ean13.leftLightMargin, bars.leftToEdge, "left");
+    margin(*check.quietRight, Ean13.rightLightMargin, bars.rightToEdge, "right");
 }
 
 }  // namespace

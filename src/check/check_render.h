@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "cli/check_geometry.h"
+#include "check/check_geometry.h"
 
 namespace kt::check {
 

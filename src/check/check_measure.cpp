@@ -1,4 +1,4 @@
-#include "cli/check_measure.h"
+#include "check/check_measure.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,16 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/check_render.h"
-#include "cli/check_scene.h"
-#include "svg/print_controls.h"
+#include "check/check_render.h"
+#include "check/check_scene.h"
 
 namespace kt::check {
-
-inline constexpr double NominalModuleMm = 0.330;
-inline constexpr double NominalBarHeightMm = 22.85;  // of the data bars, at 100 %
-inline constexpr double LeftQuietModules = 11;
-inline constexpr double RightQuietModules = 7;
 
 struct CodeCheck {
     std::string code;     // as read; where none could be read, the digits written there

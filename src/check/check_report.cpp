@@ -1,4 +1,4 @@
-#include "cli/check_report.h"
+#include "check/check_report.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

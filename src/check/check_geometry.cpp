@@ -1,4 +1,4 @@
-#include "cli/check_geometry.h"
+#include "check/check_geometry.h"
 
 #include <QList>
 

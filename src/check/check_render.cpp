@@ -1,4 +1,4 @@
-#include "cli/check_render.h"
+#include "check/check_render.h"
 
 #include <cairo.h>
 #include <librsvg/rsvg.h>

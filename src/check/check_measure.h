@@ -6,9 +6,9 @@
 #include <variant>
 #include <vector>
 
-#include "cli/check_decode.h"
-#include "cli/check_geometry.h"
-#include "cli/check_render.h"
+#include "check/check_decode.h"
+#include "check/check_geometry.h"
+#include "check/check_render.h"
 
 namespace kt::check {
 

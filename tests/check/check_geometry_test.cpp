@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "cli/check_geometry.h"
+#include "check/check_geometry.h"
 
 namespace kt::check {
 namespace {
