@@ -8,36 +8,40 @@
 #include <mutex>
 
 #include "core/check_digit.h"
+#include "core/group_layout.h"
 #include "core/module_pattern.h"
 #include "core/number_text.h"
+#include "core/symbol.h"
 
 namespace kt {
 
 namespace {
 
-constexpr double ModuleWidth = 0.94;
-constexpr double LeftEdge = 10.2;  // x of module 1
-constexpr double RowPitch = 85;
 constexpr double BaselineDrop = 73.6427;  // from the bar top down to the digits' baseline
+// The guard bars' and the data bars' heights in points, as the layout writes them.
 constexpr std::string_view LongBarHeight = "69.45";
 constexpr std::string_view ShortBarHeight = "64.77";
-constexpr int PatternLength = 96;
-constexpr int BodyLength = 12;
+constexpr int PatternLength = Ean13.modules + 1;  // and the light module after the bars
+constexpr int DigitCount = Ean13.bodyLength + 1;  // and the check digit
 // The '>' fills the light margin right of the bars, 7 modules wide, its right edge where the
 // margin ends: one digit's advance of the layout (13.096 to 19.644) before that edge.
-constexpr double MarkX = LeftEdge + (95 + 7) * ModuleWidth - 6.548;
+constexpr double MarkX =
+    GroupFirstBarX + (Ean13.modules + Ean13.rightLightMargin) * GroupModule - 6.548;
 
 // Left edges of the thirteen digits as the layout was drawn; fixed texts, not computed.
-constexpr std::array<std::string_view, 13> DigitX = {
+constexpr std::array<std::string_view, DigitCount> DigitX = {
     "-7.629395e-05", "13.096",  "19.644",  "26.192",  "32.7401", "39.2881", "45.8362",
     "57.0613",       "63.6094", "70.1574", "76.7054", "83.2535", "89.8015",
 };
 
-// The bar closed by the "0" at pattern position v belongs to the start, centre or end guard.
-bool isLongBar(int v)
-{
-    return v < 5 || (v >= 47 && v <= 50) || v > 92;
-}
+// Whether the bar starting at each module, 0 the first, belongs to a guard: looked up, as
+// a group is written in a few hundred nanoseconds.
+constexpr std::array<bool, PatternLength> LongBarAt = [] {
+    std::array<bool, PatternLength> table{};
+    for (int m = 0; m < PatternLength; ++m)
+        table[static_cast<std::size_t>(m)] = Ean13.isGuardBar(m);
+    return table;
+}();
 
 // A piece of markup padded to a fixed size, so that writing it is one copy of known size;
 // the bytes past its end are overwritten by the next piece. A group is some 170 pieces,
@@ -62,7 +66,7 @@ struct GroupPieces {
     // '" width="W" height="H"/>' for a bar of n modules, indexed [n][long].
     std::array<std::array<Piece, 2>, PatternLength + 1> rectTail;
     // '<text transform="matrix(1 0 0 1 X ' for digit i, indexed i - 1.
-    std::array<Piece, 13> textHead;
+    std::array<Piece, DigitCount> textHead;
     // ')" class="st0 st1 st2">' after the first digit's baseline, with a space before ">"
     // after the others'.
     Piece firstDigitClasses{")\" class=\"st0 st1 st2\">"};
@@ -100,12 +104,12 @@ GroupPieces makeGroupPieces(double barReduction = 0)
 {
     GroupPieces pieces;
     for (int k = 1; k <= PatternLength; ++k) {
-        const double left = (k - 1) * ModuleWidth + LeftEdge;
+        const double left = (k - 1) * GroupModule + GroupFirstBarX;
         const auto x = static_cast<float>(barReduction == 0 ? left : left + barReduction / 2);
         pieces.rectHead[k - 1] = Piece("<rect class=\"st0\" x=\"" + singleToText(x) + "\" y=\"");
     }
     for (int n = 1; n <= PatternLength; ++n) {
-        const double nominal = n * ModuleWidth;
+        const double nominal = n * GroupModule;
         const Text width = "\" width=\""
                            + doubleToText(barReduction == 0 ? nominal : nominal - barReduction)
                            + "\" height=\"";
@@ -143,7 +147,7 @@ const GroupPieces& groupPieces(double barReduction)
 
 // Two tags, at most one bar in two modules of three pieces each, thirteen digits of five,
 // the mark's three; the last piece's padding needs room as well.
-constexpr std::size_t MaxPieces = 2 + PatternLength / 2 * 3 + 13 * 5 + 3;
+constexpr std::size_t MaxPieces = 2 + PatternLength / 2 * 3 + DigitCount * 5 + 3;
 static_assert(BarcodeGroupRoom >= (MaxPieces + 1) * Piece::Capacity);
 
 // Writes a group piece by piece into room for the largest one.
@@ -203,12 +207,12 @@ std::size_t writeBarcodeGroup(char* room, std::string_view body, int shift,
                               std::optional<int> row, const GroupStyle& style)
 {
     const GroupPieces& pieces = groupPieces(style.barReduction);
-    body = body.substr(0, BodyLength);
+    body = body.substr(0, Ean13.bodyLength);
     const int checkDigit = computeCheckDigit(body);
     const Text pattern = buildModulePattern(body, checkDigit);
 
     const double top =
-        static_cast<double>(shift) + (static_cast<double>(row.value_or(0)) - 1) * RowPitch;
+        static_cast<double>(shift) + (static_cast<double>(row.value_or(0)) - 1) * GroupRowPitch;
     const Piece topText(doubleToText(top));
     const Piece baselineText(doubleToText(top + BaselineDrop));
     static const Piece groupStart("<g>");
@@ -220,14 +224,14 @@ std::size_t writeBarcodeGroup(char* room, std::string_view body, int shift,
     for (int i = 0; i < bars.count; ++i) {
         group.put(pieces.rectHead[bars.first[i] - 1]);
         group.put(topText);
-        group.put(pieces.rectTail[bars.closer[i] - bars.first[i]][isLongBar(bars.closer[i])]);
+        group.put(pieces.rectTail[bars.closer[i] - bars.first[i]][LongBarAt[bars.first[i] - 1]]);
     }
 
-    for (int i = 0; i < 13; ++i) {
+    for (int i = 0; i < DigitCount; ++i) {
         group.put(pieces.textHead[i]);
         group.put(baselineText);
         group.put(i == 0 ? pieces.firstDigitClasses : pieces.digitClasses);
-        if (i == 12)
+        if (i == Ean13.bodyLength)
             group.put(pieces.digit['0' + checkDigit]);
         else if (i < static_cast<int>(body.size()))
             group.put(pieces.digit[static_cast<unsigned char>(body[i])]);
