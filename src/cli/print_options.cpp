@@ -28,15 +28,22 @@ PrintOptions addPrintOptions(QCommandLineParser& parser)
                            QStringLiteral("MM"), QStringLiteral("0")),
         QCommandLineOption(QStringLiteral("quiet-zone-mark"),
                            QStringLiteral("Write '>' in the light margin right of the bars.")),
+        QCommandLineOption(QStringLiteral("ink"),
+                           QStringLiteral("Colour bars and digits #RRGGBB (default %1, a "
+                                          "placeholder spot\ncolour that scans only once "
+                                          "printed in a dark ink).")
+                               .arg(QLatin1String(DefaultInk.data(), DefaultInk.size())),
+                           QStringLiteral("COLOUR"), QLatin1String(DefaultInk.data(), DefaultInk.size())),
     };
-    parser.addOptions({options.magnification, options.barReduction, options.quietZoneMark});
+    parser.addOptions(
+        {options.magnification, options.barReduction, options.quietZoneMark, options.ink});
     return options;
 }
 
 bool anyPrintOption(const QCommandLineParser& parser, const PrintOptions& options)
 {
     return parser.isSet(options.magnification) || parser.isSet(options.barReduction)
-           || parser.isSet(options.quietZoneMark);
+           || parser.isSet(options.quietZoneMark) || parser.isSet(options.ink);
 }
 
 std::variant<PrintControls, QString> readPrintOptions(const QCommandLineParser& parser,
@@ -69,6 +76,10 @@ std::variant<PrintControls, QString> readPrintOptions(const QCommandLineParser& 
             .arg(mm(halfModule))
             .arg(controls.magnification);
     controls.quietZoneMark = parser.isSet(options.quietZoneMark);
+    const std::optional<Text> ink = inkColour(parser.value(options.ink).trimmed().toStdString());
+    if (!ink)
+        return QStringLiteral("--ink takes a colour as #RRGGBB, six hexadecimal digits");
+    controls.ink = *ink;
     return controls;
 }
 

@@ -83,7 +83,7 @@ int runSvg(const QStringList& arguments)
     // On any failure the buffer is dropped: a short list leaves no output at all, and a
     // longer one never gets its tail.
     static_assert(Output::RoomAtEnd >= BarcodeGroupRoom);
-    const Text head = documentHead(extent, controls.magnification / 100);
+    const Text head = documentHead(extent, controls.magnification / 100, controls.ink);
     if (anyPrintOption(parser, printOptions))
         out.append(withFirstChild(head, printDescription(controls)));
     else

@@ -41,7 +41,7 @@ Text numberText(double value, int decimals)
 
 }  // namespace
 
-Text documentHead(DocumentExtent extent, double magnification)
+Text documentHead(DocumentExtent extent, double magnification, std::string_view ink)
 {
     const double top = extent.stacked ? StackedTop : 0;
     const int rows = extent.stacked ? 1 : std::max(extent.lastRow, 1);
@@ -64,14 +64,18 @@ Text documentHead(DocumentExtent extent, double magnification)
     head += ' ';
     head += numberText(height * pixels, 6);
     const Text faces = joinTexts({"'", WantedDigitFace, "','", StandInDigitFace, "'"});
-    head += "\"><style type=\"text/css\"> .st0{fill:#E60012;} .st1{font-family:";
+    head += "\"><style type=\"text/css\"> .st0{fill:";
+    head += ink;
+    head += ";} .st1{font-family:";
     head += faces;
     head += ";} .st2{font-size:12px;}</style><g transform=\"scale(";
     head += numberText(pixels, 10);
     // The style's values again, for programs that ignore style classes and paint the groups
     // black in a default face and size otherwise; where the classes apply, they win with the
     // same values.
-    head += ")\" fill=\"#E60012\" font-family=\"";
+    head += ")\" fill=\"";
+    head += ink;
+    head += "\" font-family=\"";
     head += faces;
     head += "\" font-size=\"12px\">";
     return head;
