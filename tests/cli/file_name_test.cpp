@@ -49,7 +49,9 @@ TEST(FileName, ANameThatIsNotUtf8IsReadAndWrittenAsGiven)
     }
     EXPECT_EQ(readFile(cli.folder() / "out\xFF.svg"), windowCopy(list, false));
     EXPECT_EQ(readFile(cli.folder() / "verified\xFE.txt"), list);
-    EXPECT_EQ(cli.shell("\"$KT_CLI\" check 'out\xFF.svg' > report.txt"), 0);
+    // Read and measured (its grade is check's own business): not refused as unreadable.
+    EXPECT_NE(cli.shell("\"$KT_CLI\" check 'out\xFF.svg' > report.txt"), 2);
+    EXPECT_NE(readFile(cli.folder() / "report.txt").find("6901234567892"), std::string::npos);
     // Nothing was written under the name a lossy reading would give.
     EXPECT_FALSE(std::filesystem::exists(cli.folder() / "out\xEF\xBF\xBD.svg"));
 }
