@@ -247,9 +247,15 @@ std::size_t writeBarcodeGroup(char* room, std::string_view body, int shift,
 
 void appendBarcodeGroup(Text& out, std::string_view body, int shift, std::optional<int> row)
 {
+    appendBarcodeGroup(out, body, shift, row, GroupStyle{});
+}
+
+void appendBarcodeGroup(Text& out, std::string_view body, int shift, std::optional<int> row,
+                        const GroupStyle& style)
+{
     // Left uninitialised: only what was written is read.
     std::array<char, BarcodeGroupRoom> room;
-    out.append(room.data(), writeBarcodeGroup(room.data(), body, shift, row));
+    out.append(room.data(), writeBarcodeGroup(room.data(), body, shift, row, style));
 }
 
 Text buildBarcodeGroup(std::string_view body, int shift, std::optional<int> row)
