@@ -112,8 +112,7 @@ QWidget* createControl(const ControlRow& row, QWidget* parent)
     }
     case Kind::CodeList: {
         auto* edit = new CodeListEdit(parent);
-        edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        wrapAtRightEdge(*edit);
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         edit->setTabChangesFocus(true);
