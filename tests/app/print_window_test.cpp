@@ -29,6 +29,8 @@ void whilePrintWindowOpen(QWidget& owner, std::function<void(PrintWindow&)> user
             return;
         poll->deleteLater();
         poll->stop();
+        // The user types into the focused field, which needs the window active.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
         user(*window);
         QTimer::singleShot(1000, window, &QWidget::close);
     });
