@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <fstream>
@@ -226,6 +227,8 @@ void pasteLargest(benchmark::State& state)
     double bytesPerByte = 0;
     for (auto _ : state) {
         window.clear();
+        // Pages freed earlier would take the paste unseen.
+        malloc_trim(0);
         resetPeakMemory();
         const std::size_t before = peakMemory();
         const double seconds = window.pasteIntoList();

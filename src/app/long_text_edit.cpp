@@ -107,11 +107,16 @@ void LongTextEdit::keyPressEvent(QKeyEvent* event)
 void LongTextEdit::contextMenuEvent(QContextMenuEvent* event)
 {
     const std::unique_ptr<QMenu> menu(createStandardContextMenu(event->globalPos()));
-    // The menu closes before its chosen action runs; from then on the box works.
+    // The menu closes before its chosen action runs; from then on the box works. Its actions
+    // carry Qt's names for them.
     std::optional<WaitCursor> wait;
-    connect(menu.get(), &QMenu::aboutToHide, this, [this, &wait] {
+    connect(menu.get(), &QMenu::aboutToHide, this, [this, &wait, &menu] {
+        const QAction* chosen = menu->activeAction();
+        if (!chosen)
+            return;
         wait.emplace();
-        takingSelection_ = true;
+        takingSelection_ = chosen->objectName() == u"edit-copy"
+                           || chosen->objectName() == u"edit-cut";
     });
     {
         const WaitCursorPause pause;

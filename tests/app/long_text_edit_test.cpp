@@ -3,8 +3,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QMimeData>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -76,6 +78,59 @@ TEST_F(LongTextEditTest, LongWorkShowsTheWaitCursor)
             QObject::disconnect(onSelection);
             EXPECT_TRUE(changed) << "the key did nothing";
             EXPECT_TRUE(waitedThroughout);
+            EXPECT_FALSE(waitCursorShown()) << "the wait cursor stayed";
+        }
+    }
+}
+
+// The same work chosen from the box's context menu.
+TEST_F(LongTextEditTest, LongWorkFromTheContextMenuShowsTheWaitCursor)
+{
+    const struct {
+        const char* action;  // Qt's name for it
+        bool selectFirst;
+        bool emptiesTheBox;
+    } cases[] = {
+        {"select-all", false, false},
+        {"edit-cut", true, true},
+        {"edit-undo", false, true},
+    };
+    for (auto [boxName, box] : boxes()) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(boxName) + ": " + c.action);
+            box->clear();
+            box->insertPlainText(Codes);
+            if (c.selectFirst)
+                box->selectAll();
+            box->setFocus();
+            bool changed = false;
+            bool waitedThroughout = true;
+            const auto seen = [&] {
+                changed = true;
+                waitedThroughout = waitedThroughout && waitCursorShown();
+            };
+            const QMetaObject::Connection onText =
+                QObject::connect(box->document(), &QTextDocument::contentsChanged, seen);
+            const QMetaObject::Connection onSelection =
+                QObject::connect(box, &QPlainTextEdit::selectionChanged, seen);
+            QTimer::singleShot(50, [&c] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menu)
+                    return;
+                for (QAction* action : menu->actions()) {
+                    if (action->objectName() == QLatin1String(c.action))
+                        menu->setActiveAction(action);
+                }
+                QTest::keyClick(menu, Qt::Key_Return);
+            });
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, {5, 5},
+                                    box->viewport()->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(box->viewport(), &event);
+            QObject::disconnect(onText);
+            QObject::disconnect(onSelection);
+            EXPECT_TRUE(changed) << "the action did nothing";
+            EXPECT_TRUE(waitedThroughout);
+            EXPECT_EQ(box->toPlainText().isEmpty(), c.emptiesTheBox);
             EXPECT_FALSE(waitCursorShown()) << "the wait cursor stayed";
         }
     }
