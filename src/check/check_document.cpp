@@ -15,6 +15,8 @@ namespace kt::check {
 
 namespace {
 
+// A size this close to a limit, in parts of it, may be judged otherwise at another resolution.
+constexpr double NearLimit = 0.02;
 // Half a pixel of render, in modules, for the light margins measured against a minimum.
 constexpr double EdgeTolerancePixels = 0.5;
 // Right of the bars, UPC-A's and UPC-E's check digit stands within this many modules.
@@ -127,6 +129,13 @@ void judge(CodeCheck& check, const BarMeasures& bars, const Page& page)
                               .arg(number(*check.magnification))
                               .arg(LeastMagnification)
                               .arg(MostMagnification);
+    for (const double limit : {LeastMagnification, MostMagnification}) {
+        if (std::abs(*check.magnification - limit) <= limit * NearLimit)
+            check.notes << QStringLiteral("size %1 % lies within 2 % of the %2 % limit: at "
+                                          "another --dpi it may be judged otherwise")
+                               .arg(number(*check.magnification))
+                               .arg(limit);
+    }
     const double fullHeight = symbol.barHeightMm * *check.magnification / 100;
     if (*check.heightMm < fullHeight * 0.98)
         check.failures << QStringLiteral("bars %1 mm high, %2 mm at this size")
@@ -210,7 +219,8 @@ DocumentCheck checkDocument(const Scene& scene, const Page& page,
     std::stable_sort(texts.begin(), texts.end(),
                      [](const PlacedText& a, const PlacedText& b) { return a.at.y < b.at.y; });
 
-    SheetResult sheet = findEverySymbol({scene, page, marks, progress});
+    const Marks sorted = sortMarks(std::move(marks));
+    SheetResult sheet = findEverySymbol({scene, page, sorted, progress});
     if (!sheet.error.isEmpty()) {
         result.error = sheet.error;
         return result;
