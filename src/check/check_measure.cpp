@@ -3,12 +3,20 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <variant>
 
 #include "core/symbol.h"
 
 namespace kt::check {
 
 namespace {
+
+enum class MeasureFailure {
+    LowContrast,   // the bars barely differ from the paper
+    BarsMissing,   // fewer than 30 bars on the line the reader read
+    BarsMisplaced, // bars not at the modules that the code puts them at
+    CutOff,        // the bars run out of the part of the page drawn
+};
 
 constexpr int BarCount = 30;
 constexpr int MinimumContrast = 60;
@@ -211,13 +219,12 @@ void measureMargins(Line& line, const std::vector<Mark>& marks, const PageExtent
     }
 }
 
-}  // namespace
 
-std::variant<BarMeasures, MeasureFailure> measureBars(const RasterView& view,
-                                                      const FoundSymbol& found,
-                                                      std::string_view pattern,
-                                                      const std::vector<Mark>& marks,
-                                                      const PageExtent& page)
+std::variant<BarMeasures, MeasureFailure> measure(const RasterView& view,
+                                                  const FoundSymbol& found,
+                                                  std::string_view pattern,
+                                                  const std::vector<Mark>& marks,
+                                                  const PageExtent& page)
 {
     const std::vector<Bar> bars = barsOf(pattern);
     if (static_cast<int>(bars.size()) != BarCount)
@@ -245,6 +252,34 @@ std::variant<BarMeasures, MeasureFailure> measureBars(const RasterView& view,
         return *failure;
     measureMargins(line, marks, page, m);
     return m;
+}
+
+QString failureText(MeasureFailure failure)
+{
+    switch (failure) {
+    case MeasureFailure::LowContrast:
+        return QStringLiteral("bars too faint to measure");
+    case MeasureFailure::BarsMissing:
+        return QStringLiteral("bars cannot be told apart on the line it was found on");
+    case MeasureFailure::BarsMisplaced:
+        return QStringLiteral("bars not at the modules of the code: something overlaps them");
+    case MeasureFailure::CutOff:
+        break;
+    }
+    return QStringLiteral("bars run off the page");
+}
+
+}  // namespace
+
+Result<BarMeasures> measureBars(const RasterView& view, const FoundSymbol& found,
+                                std::string_view pattern, const std::vector<Mark>& marks,
+                                const PageExtent& page)
+{
+    std::variant<BarMeasures, MeasureFailure> measured =
+        measure(view, found, pattern, marks, page);
+    if (const auto* failure = std::get_if<MeasureFailure>(&measured))
+        return Reason{failureText(*failure)};
+    return std::get<BarMeasures>(measured);
 }
 
 }  // namespace kt::check

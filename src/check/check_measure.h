@@ -3,11 +3,11 @@
 // module, the bars' height and width, and the light margins beside them.
 
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "check/check_find.h"
 #include "check/check_geometry.h"
+#include "check/check_result.h"
 #include "check/raster_view.h"
 
 namespace kt::check {
@@ -26,13 +26,6 @@ struct BarMeasures {
     bool rightToEdge = false;
 };
 
-enum class MeasureFailure {
-    LowContrast,   // the bars barely differ from the paper
-    BarsMissing,   // fewer than 30 bars on the line the reader read
-    BarsMisplaced, // bars not at the modules that the code puts them at
-    CutOff,        // the bars run out of the part of the page drawn
-};
-
 // The glyph of a single character written on the page (device pixels, page y). One whose
 // baseline lies below the data bars may stand in a light margin, as the leading digit and
 // the '>' mark do.
@@ -47,11 +40,10 @@ struct PageExtent {
     int height = 0;
 };
 
-// Measures the symbol found in view against pattern, the modules of the code it read.
-std::variant<BarMeasures, MeasureFailure> measureBars(const RasterView& view,
-                                                      const FoundSymbol& found,
-                                                      std::string_view pattern,
-                                                      const std::vector<Mark>& marks,
-                                                      const PageExtent& page);
+// Measures the symbol found in view against pattern, the modules of the code it read; why
+// not, in a designer's words, when its bars cannot be measured.
+Result<BarMeasures> measureBars(const RasterView& view, const FoundSymbol& found,
+                                std::string_view pattern, const std::vector<Mark>& marks,
+                                const PageExtent& page);
 
 }  // namespace kt::check

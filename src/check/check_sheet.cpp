@@ -141,7 +141,7 @@ public:
         : input_(input), items_(input.scene, input.page), step_(rowStep(input.page))
     {
     }
-    SheetResult read();
+    Result<std::vector<SymbolOnPage>> read();
 
 private:
     bool draw(const PixelBox& area);
@@ -152,13 +152,17 @@ private:
     ItemIndex items_;
     int step_;
     Raster raster_;
-    SheetResult result_;
+    std::vector<SymbolOnPage> symbols_;
+    std::optional<Reason> failed_;  // by a render
 };
 
 bool SheetReader::draw(const PixelBox& area)
 {
-    return renderArea(sourceWith(input_.scene, items_.within(area)), input_.page, area, raster_,
-                      &result_.error);
+    const Result<Done> drawn =
+        renderArea(sourceWith(input_.scene, items_.within(area)), input_.page, area, raster_);
+    if (!drawn)
+        failed_ = drawn.reason();
+    return !failed_;
 }
 
 void SheetReader::examine(const RasterView& view, const FoundSymbol& found)
@@ -169,18 +173,15 @@ void SheetReader::examine(const RasterView& view, const FoundSymbol& found)
     const Text body = code->substr(0, static_cast<std::size_t>(Ean13.bodyLength));
     const Text pattern = buildModulePattern(body, computeCheckDigit(body));
     const PageExtent extent{input_.page.deviceWidth(), input_.page.height};
-    SymbolOnPage symbol{*code, found, {}, {}};
-    const auto measured = measureBars(view, found, pattern, input_.marks, extent);
-    if (const auto* bars = std::get_if<BarMeasures>(&measured)) {
+    SymbolOnPage symbol{*code, found, measureBars(view, found, pattern, input_.marks, extent),
+                        {}, {}, {}};
+    if (const Result<BarMeasures>& bars = symbol.bars) {
         const SymbolPlace place{bars->left, bars->right, bars->top, bars->bottom, bars->module};
-        symbol.bars = *bars;
         symbol.grade = gradeSymbol(view, place, *code);
         symbol.digits = measureDigits(view, place);
         symbol.outlines = readShapes(view, *symbol.digits);
-    } else {
-        symbol.failure = std::get<MeasureFailure>(measured);
     }
-    result_.symbols.push_back(std::move(symbol));
+    symbols_.push_back(std::move(symbol));
 }
 
 // A symbol that its tile does not draw whole is drawn again on its own.
@@ -202,14 +203,14 @@ void SheetReader::examineAlone(const FoundSymbol& found)
     }
 }
 
-SheetResult SheetReader::read()
+Result<std::vector<SymbolOnPage>> SheetReader::read()
 {
     const Page& page = input_.page;
     const std::vector<Tile> tiles = planTiles(page.width, page.height, limitsFor(page, input_.scene.filtered));
     std::vector<FoundSymbol> cut;  // owned by a tile that does not draw them whole
     for (std::size_t t = 0; t < tiles.size(); ++t) {
         if (!draw(tiles[t].drawn))
-            return std::move(result_);
+            return *failed_;
         const RasterView view = raster_.view(page.pixelsPerMm);
         for (const FoundSymbol& found : findSymbols(view, step_, Kinds)) {
             if (!owns(tiles[t].own, found))
@@ -224,20 +225,23 @@ SheetResult SheetReader::read()
     }
     for (const FoundSymbol& found : cut) {
         examineAlone(found);
-        if (!result_.error.isEmpty())
-            break;
+        if (failed_)
+            return *failed_;
     }
-    std::sort(result_.symbols.begin(), result_.symbols.end(),
+    std::sort(symbols_.begin(), symbols_.end(),
               [](const SymbolOnPage& a, const SymbolOnPage& b) {
                   return a.found.firstRow() != b.found.firstRow()
                              ? a.found.firstRow() < b.found.firstRow()
                              : a.found.left < b.found.left;
               });
-    return std::move(result_);
+    return std::move(symbols_);
 }
 
 }  // namespace
 
-SheetResult findEverySymbol(const SheetInput& input) { return SheetReader(input).read(); }
+Result<std::vector<SymbolOnPage>> findEverySymbol(const SheetInput& input)
+{
+    return SheetReader(input).read();
+}
 
 }  // namespace kt::check
