@@ -38,8 +38,9 @@ struct SheetInput {
     std::function<void(int, int)> progress;  // parts done of parts, may be empty
 };
 
-// The most pixels drawn at once, and the rows between two rows searched for bars.
-inline constexpr std::int64_t TilePixels = std::int64_t{24} << 20;
+// The most pixels a tile draws (two tiles are drawn at once), and the rows between two rows
+// searched for bars.
+inline constexpr std::int64_t TilePixels = std::int64_t{16} << 20;
 inline constexpr double ScanStepMm = 0.5;
 
 // The symbols top to bottom, then left to right; the renderer's message when a render fails.
