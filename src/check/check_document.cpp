@@ -7,6 +7,7 @@
 #include "check/check_measure.h"
 #include "check/check_sheet.h"
 #include "core/group_layout.h"
+#include "core/symbol.h"
 
 namespace kt::check {
 
@@ -20,10 +21,13 @@ constexpr double GlyphAboveEm = 0.9;
 constexpr double GlyphBelowEm = 0.25;
 // Where a code's digits are looked for, in modules about its bars: from one above their top
 // to 16 below their bottom, and from 12 before the first bar, where the leading digit stands,
-// to the last.
+// to 8 after the last, where UPC-A's and UPC-E's check digit stands.
 constexpr double DigitsAbove = 1;
 constexpr double DigitsBelow = 16;
 constexpr double DigitsBefore = 12;
+constexpr double DigitsAfter = 8;
+// An add-on's digits stand above it, within this many modules of the bars' top either way.
+constexpr double AddOnDigitsReach = 12;
 // Texts closer than this to one another, in modules either way, are written over each other.
 constexpr double SamePlace = 0.25;
 // Digits with no code above them make one line while each stays this close to the first's
@@ -102,21 +106,58 @@ Written readWritten(std::vector<const PlacedText*> texts)
     return written;
 }
 
-// The digits under bars, and the leading one before them, taken from texts, which are by
+// The texts of digits not yet taken whose anchors lie in area: taken now. texts are by
 // baseline.
-Written takeDigitsUnder(std::vector<PlacedText>& texts, const Box& bars, double module)
+std::vector<const PlacedText*> takeTexts(std::vector<PlacedText>& texts, const Box& area)
 {
-    std::vector<const PlacedText*> under;
-    auto text = std::lower_bound(texts.begin(), texts.end(), bars.top - DigitsAbove * module,
+    std::vector<const PlacedText*> taken;
+    auto text = std::lower_bound(texts.begin(), texts.end(), area.top,
                                  [](const PlacedText& t, double y) { return t.at.y < y; });
-    for (; text != texts.end() && text->at.y <= bars.bottom + DigitsBelow * module; ++text) {
-        if (text->digits && !text->taken && text->at.x >= bars.left - DigitsBefore * module
-            && text->at.x < bars.right) {
+    for (; text != texts.end() && text->at.y <= area.bottom; ++text) {
+        if (text->digits && !text->taken && text->at.x >= area.left && text->at.x < area.right) {
             text->taken = true;
-            under.push_back(&*text);
+            taken.push_back(&*text);
         }
     }
-    return readWritten(under);
+    return taken;
+}
+
+// The digits under bars, and those before and after them.
+Written takeDigitsUnder(std::vector<PlacedText>& texts, const Box& bars, double module)
+{
+    return readWritten(takeTexts(texts, {bars.left - DigitsBefore * module,
+                                         bars.top - DigitsAbove * module,
+                                         bars.right + DigitsAfter * module,
+                                         bars.bottom + DigitsBelow * module}));
+}
+
+// The add-on read right of the bars, and the digits written above it.
+void judgeAddOn(CodeCheck& check, const std::string& addOn, std::vector<PlacedText>& texts,
+                const Box& bars, double module)
+{
+    check.addOn = addOn;
+    const Written written = readWritten(takeTexts(
+        texts, {bars.right + DigitsAfter * module, bars.top - AddOnDigitsReach * module,
+                bars.right + (MostAddOnGapModules + addOnModules(5) + DigitsAfter) * module,
+                bars.top + AddOnDigitsReach * module}));
+    if (written.digits != addOn)
+        check.failures << (written.digits.empty()
+                               ? QStringLiteral("no digits written above its add-on")
+                               : QStringLiteral("the digits above its add-on read %1")
+                                     .arg(QString::fromStdString(written.digits)));
+}
+
+// An EAN-13 of a leading 0 whose digits are written without it is a UPC-A: its code, and
+// where its digits were measured, are UPC-A's.
+const std::optional<DigitMeasures>& readAsUpcA(CodeCheck& check, const SymbolOnPage& one)
+{
+    check.symbology = one.found.kind;
+    if (check.symbology != SymbolKind::Ean13 || check.code.front() != '0'
+        || check.written != check.code.substr(1))
+        return one.digits;
+    check.symbology = SymbolKind::UpcA;
+    check.code.erase(0, 1);
+    return one.upcADigits;
 }
 
 CodeCheck checkSymbol(const SymbolOnPage& one, std::vector<PlacedText>& texts, const Page& page)
@@ -134,7 +175,10 @@ CodeCheck checkSymbol(const SymbolOnPage& one, std::vector<PlacedText>& texts, c
     const Written written = takeDigitsUnder(texts, bars, module);
     check.written = written.digits;
     judgeLayers(check, written.layers);
-    judgeDigitsUnder(check, one, page);
+    const std::optional<DigitMeasures>& digits = readAsUpcA(check, one);
+    if (one.addOn)
+        judgeAddOn(check, *one.addOn, texts, bars, module);
+    judgeDigitsUnder(check, one, digits, page);
     if (one.grade)
         judgeGrade(check, *one.grade);
     if (one.bars)

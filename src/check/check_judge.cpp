@@ -36,6 +36,7 @@ void judgeMargin(CodeCheck& check, double modules, double tolerance, double leas
 
 void judgeBars(CodeCheck& check, const BarMeasures& bars, const Page& page)
 {
+    const Symbology& symbol = facts(check.symbology);
     const double module = bars.module;
     check.moduleMm = module / page.pixelsPerMm;
     check.magnification = *check.moduleMm / NominalModuleMm * 100;
@@ -51,14 +52,14 @@ void judgeBars(CodeCheck& check, const BarMeasures& bars, const Page& page)
                               .arg(number(*check.magnification))
                               .arg(LeastMagnification)
                               .arg(MostMagnification);
-    const double fullHeight = Ean13.barHeightMm * *check.magnification / 100;
+    const double fullHeight = symbol.barHeightMm * *check.magnification / 100;
     if (*check.heightMm < fullHeight * LeastHeightShare)
         check.failures << QStringLiteral("bars %1 mm high, %2 mm at this size")
                               .arg(number(*check.heightMm, 2), number(fullHeight, 2));
     const double tolerance = EdgeTolerancePixels / module;
-    judgeMargin(check, *check.quietLeft, tolerance, Ean13.leftLightMargin, bars.leftToEdge,
+    judgeMargin(check, *check.quietLeft, tolerance, symbol.leftLightMargin, bars.leftToEdge,
                 "left");
-    judgeMargin(check, *check.quietRight, tolerance, Ean13.rightLightMargin, bars.rightToEdge,
+    judgeMargin(check, *check.quietRight, tolerance, symbol.rightLightMargin, bars.rightToEdge,
                 "right");
 }
 
@@ -81,10 +82,11 @@ void judgeGrade(CodeCheck& check, const SymbolGrade& grade)
         check.failures << QString::fromStdString(grade.failures[i]);
 }
 
-void judgeDigitsUnder(CodeCheck& check, const SymbolOnPage& symbol, const Page& page)
+void judgeDigitsUnder(CodeCheck& check, const SymbolOnPage& symbol,
+                      const std::optional<DigitMeasures>& digits, const Page& page)
 {
-    if (symbol.digits) {
-        check.digits = judgeDigits(*symbol.digits, placeOf(*symbol.bars), page.pixelsPerMm,
+    if (digits) {
+        check.digits = judgeDigits(*digits, placeOf(*symbol.bars), page.pixelsPerMm,
                                    check.code, {check.written, symbol.outlines});
         for (const std::string& failure : check.digits->failures)
             check.failures << QString::fromStdString(failure);

@@ -40,8 +40,9 @@ struct PageExtent {
     int height = 0;
 };
 
-// Measures the symbol found in view against pattern, the modules of the code it read; why
-// not, in a designer's words, when its bars cannot be measured.
+// Measures the symbol found in view against pattern, the modules of the code it read from
+// its start guard to its end guard, by the facts of its symbology; why not, in a designer's
+// words, when its bars cannot be measured.
 Result<BarMeasures> measureBars(const RasterView& view, const FoundSymbol& found,
                                 std::string_view pattern, const std::vector<Mark>& marks,
                                 const PageExtent& page);

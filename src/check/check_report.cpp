@@ -94,6 +94,22 @@ QJsonValue digitsJson(const std::optional<DigitVerdict>& digits)
     };
 }
 
+QString latin(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The code as the table names it: with its symbology unless EAN-13, and its add-on.
+QString codeText(const CodeCheck& code)
+{
+    QString text = QString::fromStdString(code.code);
+    if (code.read && code.symbology != SymbolKind::Ean13)
+        text = latin(facts(code.symbology).title) + u' ' + text;
+    if (!code.addOn.empty())
+        text += u'+' + QString::fromStdString(code.addOn);
+    return text;
+}
+
 }  // namespace
 
 QString checkTable(const DocumentCheck& check)
@@ -107,7 +123,7 @@ QString checkTable(const DocumentCheck& check)
         return QStringLiteral("no barcode found\n");
     std::vector<QStringList> rows{heads};
     for (const CodeCheck& code : check.codes) {
-        rows.push_back({QString::fromStdString(code.code),
+        rows.push_back({codeText(code),
                         QStringLiteral("%1, %2").arg(code.xMm, 0, 'f', 1).arg(code.yMm, 0, 'f', 1),
                         digitsText(code),
                         fixed(code.moduleMm, 3), fixed(code.magnification, 1, QStringLiteral(" %")),
@@ -135,7 +151,7 @@ QString checkTable(const DocumentCheck& check)
             continue;
         failed += code.drawn;
         for (const QString& failure : code.failures)
-            table += QStringLiteral("%1: %2\n").arg(QString::fromStdString(code.code), failure);
+            table += QStringLiteral("%1: %2\n").arg(codeText(code), failure);
     }
     table += QStringLiteral("%1 codes, %2 pass, %3 fail\n")
                  .arg(check.count())
@@ -150,6 +166,11 @@ QByteArray checkJson(const DocumentCheck& check, const QString& file, double dpi
     for (const CodeCheck& code : check.codes) {
         QJsonObject entry{
             {QStringLiteral("code"), QString::fromStdString(code.code)},
+            {QStringLiteral("symbology"),
+             code.read ? QJsonValue(latin(facts(code.symbology).title)) : QJsonValue::Null},
+            {QStringLiteral("add_on"), code.addOn.empty()
+                                           ? QJsonValue(QJsonValue::Null)
+                                           : QJsonValue(QString::fromStdString(code.addOn))},
             {QStringLiteral("read"), code.read},
             {QStringLiteral("written"), QString::fromStdString(code.written)},
             {QStringLiteral("x_mm"), optional(code.xMm, 2)},

@@ -89,7 +89,7 @@ std::vector<DigitPlace> digitPlaces(SymbolKind kind)
 
 void appendText(Text& out, double x, double baseline, std::string_view text, bool small = false)
 {
-    out += "<text transform=\"matrix(1 0 0 1 " + doubleToText(x) + ' ' + doubleToText(baseline);
+    out += "<text transform=\"matrix(1 0 0 1 " + doubleToText(x) + ' ' + doubleToText(baseline) + ')';
     // Without the size class the attribute sets the size, in every reader.
     out += small ? Text("\" class=\"st0 st1\" font-size=\"") + Text(SmallDigitSize) + "\">"
                  : Text("\" class=\"st0 st1 st2\">");
