@@ -241,8 +241,9 @@ Result<DocumentCheck> checkDocument(const Scene& scene, const Page& page,
                                     const std::function<void(int, int)>& progress)
 {
     PlacedTexts placed = placeTexts(scene, page);
+    const Marks marks = sortMarks(std::move(placed.marks));
     const Result<std::vector<SymbolOnPage>> symbols =
-        findEverySymbol({scene, page, placed.marks, progress});
+        findEverySymbol({scene, page, marks, progress});
     if (!symbols)
         return symbols.reason();
     DocumentCheck result;

@@ -36,6 +36,7 @@ struct CodeCheck {
     std::optional<SymbolGrade> grade;     // as a verifier grades it
     std::optional<DigitVerdict> digits;   // as the render shows them
     QStringList failures;
+    QStringList notes;  // what a designer should know that fails nothing
     int drawn = 1;  // codes drawn over one another at this place
 
     bool passes() const { return failures.isEmpty(); }

@@ -8,6 +8,8 @@ namespace kt::check {
 
 namespace {
 
+// A size this close to a limit, in parts of it, may be judged otherwise at another resolution.
+constexpr double NearLimit = 0.02;
 // Half a pixel of render, in modules, for the light margins measured against a minimum.
 constexpr double EdgeTolerancePixels = 0.5;
 // The data bars may fall this short of their height at the code's size.
@@ -52,6 +54,13 @@ void judgeBars(CodeCheck& check, const BarMeasures& bars, const Page& page)
                               .arg(number(*check.magnification))
                               .arg(LeastMagnification)
                               .arg(MostMagnification);
+    for (const double limit : {LeastMagnification, MostMagnification}) {
+        if (std::abs(*check.magnification - limit) <= limit * NearLimit)
+            check.notes << QStringLiteral("size %1 % lies within 2 % of the %2 % limit: at "
+                                          "another --dpi it may be judged otherwise")
+                               .arg(number(*check.magnification))
+                               .arg(limit);
+    }
     const double fullHeight = symbol.barHeightMm * *check.magnification / 100;
     if (*check.heightMm < fullHeight * LeastHeightShare)
         check.failures << QStringLiteral("bars %1 mm high, %2 mm at this size")

@@ -175,7 +175,7 @@ std::optional<MeasureFailure> measureHeight(const Line& line, const Edges& edges
 
 // Light margins: the clear width beside the bars, on every row of the data bars, as far as a
 // module beyond the width needed; the page's edge, when it comes first, is reported as such.
-void measureMargins(Line& line, const std::vector<Mark>& marks, const PageExtent& page,
+void measureMargins(Line& line, const Marks& marks, const PageExtent& page,
                     const Symbology& symbol, BarMeasures& m)
 {
     // UPC-A's bars are EAN-13's, told apart later by its digits: its wider right margin is
@@ -186,12 +186,14 @@ void measureMargins(Line& line, const std::vector<Mark>& marks, const PageExtent
     const double reachRight = (right + MarginReach) * m.module;
     const Box near{m.left - reachLeft, m.top, m.right + reachRight, m.bottom};
     line.marks.clear();
-    std::copy_if(marks.begin(), marks.end(), std::back_inserter(line.marks),
-                 [&](const Mark& mark) {
-                     return mark.baseline > m.bottom && mark.glyph.right >= near.left
-                            && mark.glyph.left <= near.right && mark.glyph.bottom >= near.top
-                            && mark.glyph.top <= near.bottom;
-                 });
+    auto mark = std::lower_bound(
+        marks.byTop.begin(), marks.byTop.end(), near.top - marks.tallest,
+        [](const Mark& one, double top) { return one.glyph.top < top; });
+    for (; mark != marks.byTop.end() && mark->glyph.top <= near.bottom; ++mark) {
+        if (mark->baseline > m.bottom && mark->glyph.right >= near.left
+            && mark->glyph.left <= near.right && mark->glyph.bottom >= near.top)
+            line.marks.push_back(*mark);
+    }
     m.leftToEdge = m.left <= reachLeft;
     m.rightToEdge = page.width - m.right <= reachRight;
     m.quietLeft = std::min(m.left, reachLeft);
@@ -227,7 +229,7 @@ void measureMargins(Line& line, const std::vector<Mark>& marks, const PageExtent
 std::variant<BarMeasures, MeasureFailure> measure(const RasterView& view,
                                                   const FoundSymbol& found,
                                                   std::string_view pattern,
-                                                  const std::vector<Mark>& marks,
+                                                  const Marks& marks,
                                                   const PageExtent& page)
 {
     const Symbology& symbol = facts(found.kind);
@@ -277,8 +279,18 @@ QString failureText(MeasureFailure failure)
 
 }  // namespace
 
+Marks sortMarks(std::vector<Mark> marks)
+{
+    Marks sorted{std::move(marks), 0};
+    std::sort(sorted.byTop.begin(), sorted.byTop.end(),
+              [](const Mark& a, const Mark& b) { return a.glyph.top < b.glyph.top; });
+    for (const Mark& mark : sorted.byTop)
+        sorted.tallest = std::max(sorted.tallest, mark.glyph.height());
+    return sorted;
+}
+
 Result<BarMeasures> measureBars(const RasterView& view, const FoundSymbol& found,
-                                std::string_view pattern, const std::vector<Mark>& marks,
+                                std::string_view pattern, const Marks& marks,
                                 const PageExtent& page)
 {
     std::variant<BarMeasures, MeasureFailure> measured =

@@ -34,6 +34,14 @@ struct Mark {
     double baseline = 0;
 };
 
+// The marks of a page by their top, so that those near a symbol are found at once.
+struct Marks {
+    std::vector<Mark> byTop;
+    double tallest = 0;
+};
+
+Marks sortMarks(std::vector<Mark> marks);
+
 // The page's extent in device pixels: what lies beyond is not drawn.
 struct PageExtent {
     double width = 0;
@@ -44,7 +52,7 @@ struct PageExtent {
 // its start guard to its end guard, by the facts of its symbology; why not, in a designer's
 // words, when its bars cannot be measured.
 Result<BarMeasures> measureBars(const RasterView& view, const FoundSymbol& found,
-                                std::string_view pattern, const std::vector<Mark>& marks,
+                                std::string_view pattern, const Marks& marks,
                                 const PageExtent& page);
 
 }  // namespace kt::check

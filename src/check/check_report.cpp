@@ -147,11 +147,11 @@ QString checkTable(const DocumentCheck& check)
     }
     int failed = 0;
     for (const CodeCheck& code : check.codes) {
-        if (code.passes())
-            continue;
-        failed += code.drawn;
         for (const QString& failure : code.failures)
             table += QStringLiteral("%1: %2\n").arg(codeText(code), failure);
+        for (const QString& note : code.notes)
+            table += QStringLiteral("%1: note: %2\n").arg(codeText(code), note);
+        failed += code.passes() ? 0 : code.drawn;
     }
     table += QStringLiteral("%1 codes, %2 pass, %3 fail\n")
                  .arg(check.count())
@@ -184,6 +184,7 @@ QByteArray checkJson(const DocumentCheck& check, const QString& file, double dpi
             {QStringLiteral("drawn"), code.drawn},
             {QStringLiteral("pass"), code.passes()},
             {QStringLiteral("failures"), QJsonArray::fromStringList(code.failures)},
+            {QStringLiteral("notes"), QJsonArray::fromStringList(code.notes)},
         };
         addGrade(entry, code.grade);
         entry.insert(QStringLiteral("digits"), digitsJson(code.digits));

@@ -38,7 +38,7 @@ struct SymbolOnPage {
 struct SheetInput {
     const Scene& scene;
     const Page& page;             // its width and height set
-    const std::vector<Mark>& marks;
+    const Marks& marks;
     std::function<void(int, int)> progress;  // parts done of parts, may be empty
 };
 
