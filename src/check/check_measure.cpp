@@ -62,6 +62,13 @@ struct Line {
     int top() const { return view.originY; }
     int bottom() const { return view.originY + view.height; }
     double level(int x, int y) const { return lightness(view.at(x, y)); }
+    // The pixels of row y from left(), or nothing when the view does not hold it.
+    const std::uint32_t* row(int y) const
+    {
+        return y < top() || y >= bottom()
+                   ? nullptr
+                   : view.pixels + static_cast<std::size_t>(y - top()) * view.stride;
+    }
     bool dark(int x, int y) const { return level(x, y) < threshold; }
     // Dark, and not a character that may stand there.
     bool drawn(int x, int y) const
@@ -201,8 +208,10 @@ void measureMargins(Line& line, const Marks& marks, const PageExtent& page,
     const int leftmost = std::max(line.left(), static_cast<int>(near.left));
     const int rightmost = std::min(line.right(), static_cast<int>(std::ceil(near.right)));
     for (int r = static_cast<int>(std::ceil(m.top)); r < static_cast<int>(m.bottom); ++r) {
+        // Most rows are clear: their pixels are read straight from the row.
+        const std::uint32_t* row = line.row(r);
         for (int p = static_cast<int>(m.left) - 1; p >= leftmost; --p) {
-            if (!line.drawn(p, r))
+            if ((row && lightness(row[p - line.left()]) >= line.threshold) || !line.drawn(p, r))
                 continue;
             const double clear = m.left - crossing(p, line.level(p, r), line.level(p + 1, r),
                                                    line.threshold);
@@ -213,7 +222,7 @@ void measureMargins(Line& line, const Marks& marks, const PageExtent& page,
             break;
         }
         for (int p = static_cast<int>(std::ceil(m.right)); p < rightmost; ++p) {
-            if (!line.drawn(p, r))
+            if ((row && lightness(row[p - line.left()]) >= line.threshold) || !line.drawn(p, r))
                 continue;
             const double clear =
                 crossing(p - 1, line.level(p - 1, r), line.level(p, r), line.threshold) - m.right;
