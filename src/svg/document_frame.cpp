@@ -5,6 +5,8 @@
 #include <charconv>
 
 #include "core/digit_face.h"
+#include "svg/content_name.h"
+#include "svg/digit_outlines.h"
 
 namespace kt {
 
@@ -28,6 +30,8 @@ constexpr double Right = FirstBarX + (SymbolModules + RightQuietModules) * Modul
 
 constexpr double PixelsPerPoint = 4.0 / 3.0;  // CSS: 96 px and 72 pt to the inch
 
+constexpr std::string_view Ink = "#E60012";
+
 // Fixed, "." whatever the locale, trailing zeros dropped.
 Text numberText(double value, int decimals)
 {
@@ -43,9 +47,23 @@ Text numberText(double value, int decimals)
     return text == "-0" ? Text("0") : text;
 }
 
+Text faces() { return joinTexts({"'", WantedDigitFace, "','", StandInDigitFace, "'"}); }
+
+Text digitSize() { return integerToText(DigitSizeUnits) + "px"; }
+
+// The rules of the classes the groups use, each selector after prefix. The groups' classes
+// are common names that a host's own style may use too: scoped under a class of the scaling
+// group, the rules reach only this document's elements, and they outweigh a host's rules
+// for the bare classes wherever those stand.
+Text styleRules(std::string_view prefix)
+{
+    return joinTexts({" ", prefix, ".st0{fill:", Ink, ";} ", prefix, ".st1{font-family:",
+                      faces(), ";} ", prefix, ".st2{font-size:", digitSize(), ";}"});
+}
+
 }  // namespace
 
-Text documentHead(DocumentExtent extent, double magnification)
+Text documentHead(DocumentExtent extent, double magnification, DigitForm digits)
 {
     const double top = extent.stacked ? StackedTop : 0;
     const int rows = extent.stacked ? 1 : std::max(extent.lastRow, 1);
@@ -53,9 +71,12 @@ Text documentHead(DocumentExtent extent, double magnification)
     const double width = Right - Left;
     const double points = magnification;
     const double pixels = magnification * PixelsPerPoint;
+    const bool outlines = digits == DigitForm::Outlines;
 
-    Text head;
-    head += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"";
+    Text head = "<svg xmlns=\"http://www.w3.org/2000/svg\"";
+    if (outlines)
+        head += " xmlns:xlink=\"http://www.w3.org/1999/xlink\"";
+    head += " width=\"";
     head += numberText(width * points, 6);
     head += "pt\" height=\"";
     head += numberText(height * points, 6);
@@ -67,18 +88,19 @@ Text documentHead(DocumentExtent extent, double magnification)
     head += numberText(width * pixels, 6);
     head += ' ';
     head += numberText(height * pixels, 6);
-    const Text faces = joinTexts({"'", WantedDigitFace, "','", StandInDigitFace, "'"});
-    head += "\"><style type=\"text/css\"> .st0{fill:#E60012;} .st1{font-family:";
-    head += faces;
-    head += ";} .st2{font-size:12px;}</style><g transform=\"scale(";
-    head += numberText(pixels, 10);
+    head += "\">";
+    const Text scale = numberText(pixels, 10);
+    if (outlines)
+        return joinTexts({head, outlineDefs(), "<g transform=\"scale(", scale, ")\" fill=\"",
+                          Ink, "\">"});
+
+    const Text scope = contentName(styleRules(""));
+    head += "<style type=\"text/css\">" + styleRules("." + scope + " ") + "</style>";
     // The style's values again, for programs that ignore style classes and paint the groups
     // black in a default face and size otherwise; where the classes apply, they win with the
     // same values.
-    head += ")\" fill=\"#E60012\" font-family=\"";
-    head += faces;
-    head += "\" font-size=\"12px\">";
-    return head;
+    return joinTexts({head, "<g class=\"", scope, "\" transform=\"scale(", scale, ")\" fill=\"",
+                      Ink, "\" font-family=\"", faces(), "\" font-size=\"", digitSize(), "\">"});
 }
 
 }  // namespace kt

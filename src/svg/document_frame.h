@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/text.h"
+#include "svg/barcode_group.h"
 
 namespace kt {
 
@@ -21,7 +22,9 @@ inline constexpr double NominalMagnification = 1.0;
 
 // The head of a document whose groups lie in extent, drawn at magnification times the
 // nominal size. Its viewBox spans every row plus the quiet zones left and right of the bars.
-Text documentHead(DocumentExtent extent, double magnification = NominalMagnification);
+// Its groups' digits are text in the style's face, or outlines that its <defs> holds.
+Text documentHead(DocumentExtent extent, double magnification = NominalMagnification,
+                  DigitForm digits = DigitForm::Text);
 
 // Closes the scaling group and the root.
 inline constexpr std::string_view DocumentTail = "</g></svg>";

@@ -32,7 +32,8 @@ bool reductionFits(const PrintControls& controls)
 GroupStyle groupStyle(const PrintControls& controls)
 {
     const double mmPerUnit = MmPerPoint * controls.magnification / 100;
-    return GroupStyle{controls.barReductionMm / mmPerUnit, controls.quietZoneMark};
+    return GroupStyle{controls.barReductionMm / mmPerUnit, controls.quietZoneMark,
+                      controls.digits};
 }
 
 Text printDescription(const PrintControls& controls)
@@ -42,6 +43,8 @@ Text printDescription(const PrintControls& controls)
                 + " mm; bar width reduction " + fixed(controls.barReductionMm, 3) + " mm";
     if (controls.quietZoneMark)
         text += "; quiet zone mark";
+    if (controls.digits == DigitForm::Outlines)
+        text += "; digits as outlines";
     return text + "</desc>";
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Controls for print that the command line offers beyond the window: the size the document
-// is printed at, bars narrowed for a press's ink spread, and the quiet zone mark.
+// is printed at, bars narrowed for a press's ink spread, the quiet zone mark, and digits
+// drawn as outlines.
 
 #include <string_view>
 
@@ -13,6 +14,8 @@ struct PrintControls {
     double magnification = 100;  // percent of the nominal size
     double barReductionMm = 0;   // at the printed size
     bool quietZoneMark = false;
+    // Outlines for a printer or a program without the digit face.
+    DigitForm digits = DigitForm::Text;
 };
 
 // A module printed at magnification: 0.94 pt at 100 %.
