@@ -6,6 +6,7 @@
 
 #include "core/check_digit.h"
 #include "core/module_pattern.h"
+#include "core/symbol.h"
 
 namespace kt {
 
@@ -19,12 +20,6 @@ constexpr int BarsTop = 22;
 constexpr int BarsBottom = 98;
 constexpr int GuardsBottom = 106;
 const QColor Ink(0xE6, 0x00, 0x12);
-
-// The start, centre and end guards reach lower than the digits' bars.
-bool isGuardModule(int module)
-{
-    return module < 3 || (module >= 45 && module < 50) || (module >= 92 && module < 95);
-}
 
 }  // namespace
 
@@ -42,7 +37,8 @@ QIcon programIcon()
     for (int module = 0; module < static_cast<int>(pattern.size()); ++module) {
         if (pattern[static_cast<std::size_t>(module)] != '1')
             continue;
-        const int bottom = isGuardModule(module) ? GuardsBottom : BarsBottom;
+        // The guards reach lower than the digits' bars.
+        const int bottom = Ean13.isGuardBar(module) ? GuardsBottom : BarsBottom;
         painter.fillRect(BarsLeft + module, BarsTop, 1, bottom - BarsTop, Ink);
     }
     painter.end();

@@ -7,6 +7,7 @@
 #include "check/check_decode.h"
 #include "check/check_measure.h"
 #include "core/check_digit.h"
+#include "core/group_layout.h"
 #include "core/module_pattern.h"
 #include "core/symbol.h"
 
@@ -20,7 +21,6 @@ constexpr int BandRows = 4096;
 // A group taller than this is drawn in every band rather than placed in one.
 constexpr double TallestGroup = 8192;
 constexpr double LargestCodeMm = 60;  // bars and digits at 200 %
-constexpr double ModuleUnits = 0.94;  // of the groups' user space
 // Half a pixel of render, in modules, for the light margins measured against a minimum.
 constexpr double EdgeTolerancePixels = 0.5;
 
@@ -141,7 +141,7 @@ DocumentCheck checkDocument(const Scene& scene, const Page& page,
     const double deviceScale = page.toDevice.scale();
     for (const SceneText& text : scene.texts) {
         const QString content = text.content.trimmed();
-        PlacedText placed{page.toDevice.map(text.anchor), ModuleUnits * text.scale * deviceScale,
+        PlacedText placed{page.toDevice.map(text.anchor), GroupModule * text.scale * deviceScale,
                           content, allDigits(content)};
         if (content.size() == 1) {
             // A character of 12 units, as the groups write their digits.
@@ -198,7 +198,7 @@ DocumentCheck checkDocument(const Scene& scene, const Page& page,
         if (!renderBand(sourceWith(scene, drawn), page, top, bottom - top, band, &result.error))
             return result;
         for (Sighting seen : readCodes(band)) {
-            const Text body = seen.code.substr(0, 12);
+            const Text body = seen.code.substr(0, Ean13.bodyLength);
             const Text pattern = buildModulePattern(body, computeCheckDigit(body));
             const auto measured = measureBars(band, seen, pattern, marks);
             seen.top += top;
@@ -226,7 +226,7 @@ DocumentCheck checkDocument(const Scene& scene, const Page& page,
         check.code = one.seen.code;
         check.read = true;
         const double module =
-            one.bars ? one.bars->module : (one.seen.right - one.seen.left) / 95.0;
+            one.bars ? one.bars->module : (one.seen.right - one.seen.left) / double(Ean13.modules);
         const Box bars =
             one.bars ? Box{one.bars->left, one.bars->top, one.bars->right, one.bars->bottom}
                      : Box{double(one.seen.left), double(one.seen.top), double(one.seen.right),

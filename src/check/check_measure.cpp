@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "core/symbol.h"
+
 namespace kt::check {
 
 namespace {
@@ -17,12 +19,6 @@ struct Bar {
     bool isGuard = false;
 };
 
-// The bars of the start, centre and end guards, by their order among the 30.
-bool isGuardBar(std::size_t index)
-{
-    return index < 2 || index == 14 || index == 15 || index > 27;
-}
-
 std::vector<Bar> barsOf(std::string_view pattern)
 {
     std::vector<Bar> bars;
@@ -32,7 +28,7 @@ std::vector<Bar> barsOf(std::string_view pattern)
         if (k > 0 && pattern[static_cast<std::size_t>(k - 1)] == '1')
             ++bars.back().modules;
         else
-            bars.push_back({k, 1, isGuardBar(bars.size())});
+            bars.push_back({k, 1, Ean13.isGuardBar(k)});
     }
     return bars;
 }
@@ -76,7 +72,7 @@ std::variant<BarMeasures, MeasureFailure> measureBars(const GreyBand& band, cons
     if (static_cast<int>(bars.size()) != BarCount)
         return MeasureFailure::BarsMissing;
     const int row = (seen.top + seen.bottom) / 2;
-    const double guess = std::max(1.0, (seen.right - seen.left) / 95.0);
+    const double guess = std::max(1.0, (seen.right - seen.left) / double(Ean13.modules));
 
     int darkest = 255, lightest = 0;
     const int from = std::max(0, seen.left - static_cast<int>(guess * 3));

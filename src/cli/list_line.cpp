@@ -20,13 +20,6 @@ bool isAscii(std::string_view text)
 
 }  // namespace
 
-QString cutLineMessage(int lineNumber)
-{
-    return QStringLiteral("line %1 has fewer than 12 characters in its first %2 bytes")
-        .arg(lineNumber)
-        .arg(MaxLineKept);
-}
-
 void appendAsUtf8(std::string& out, std::string_view systemText)
 {
     if (isAscii(systemText)) {

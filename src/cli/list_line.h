@@ -17,13 +17,6 @@ class Output;
 // longer line keeps these and is read past to its end, and memory stays bounded.
 inline constexpr std::size_t MaxLineKept = std::size_t{1} << 16;
 
-// Whether a code line made of the kept start of a longer line has the whole line's body: the
-// character that the cut split, and a lead byte before it, may read differently.
-inline bool holdsWholeBody(std::string_view codeLine) { return codeLine.size() >= 16; }
-
-// Says that a line's kept start holds too few characters to tell its body.
-QString cutLineMessage(int lineNumber);
-
 // One line (no line break) of UTF-8 input as the window's list would hold it.
 Text lineToSystemText(std::string_view utf8);
 

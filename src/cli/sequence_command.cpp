@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "cli/cli.h"
+#include "cli/code_line_reader.h"
 #include "cli/command_line.h"
 #include "cli/list_line.h"
 #include "cli/number_option.h"
@@ -96,8 +97,7 @@ int runSequence(const QStringList& arguments)
     if (parser.isSet(verify) && !asBuilt) {
         VerifyResult verified = verifyText(block.lines);
         if (verified.shortLine != 0) {
-            printError(Name, QStringLiteral("line %1 is shorter than 12 characters")
-                                 .arg(verified.shortLine));
+            printError(Name, shortLineMessage(verified.shortLine));
             return Failure;
         }
         block.lines = std::move(verified.text);

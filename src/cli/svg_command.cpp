@@ -4,17 +4,15 @@
 
 #include <QCommandLineParser>
 
-#include <climits>
-
 #include "cli/cli.h"
+#include "cli/code_line_reader.h"
 #include "cli/command_line.h"
 #include "cli/input.h"
-#include "cli/line_reader.h"
-#include "cli/list_line.h"
 #include "cli/output.h"
 #include "cli/print_options.h"
 #include "cli/progress.h"
 #include "cli/rereadable_list.h"
+#include "core/symbol.h"
 #include "svg/barcode_group.h"
 #include "svg/document_frame.h"
 
@@ -23,7 +21,6 @@ namespace kt::cli {
 namespace {
 
 const QString Name = QStringLiteral("svg");
-constexpr int BodyLength = 12;
 
 }  // namespace
 
@@ -91,35 +88,19 @@ int runSvg(const QStringList& arguments)
         out.append(withFirstChild(head, printDescription(controls)));
     else
         out.append(head);
-    LineReader reader(list, MaxLineKept);
-    int lineNumber = 0;
-    Text scratch;
+    CodeLineReader codes(list);
     Progress progress(Name);
-    while (const std::optional<std::string_view> line = reader.next()) {
+    while (const std::optional<std::string_view> code = codes.next()) {
+        const int lineNumber = codes.lineNumber();
         if (lineNumber % 65536 == 0 && progress.isShown())
             progress.show(QStringLiteral("%1 lines").arg(lineNumber));
-        if (lineNumber == INT_MAX) {
-            printError(Name, QStringLiteral("more than %1 lines").arg(INT_MAX));
-            return Failure;
-        }
-        ++lineNumber;
-        const std::string_view code = toCodeLine(*line, scratch);
-        if (reader.lineWasCut() && !holdsWholeBody(code)) {
-            printError(Name, cutLineMessage(lineNumber));
-            return Failure;
-        }
-        if (code.empty())
+        if (code->empty())
             continue;  // its row stays empty
-        if (textLength(code) < BodyLength) {
-            printError(Name, QStringLiteral("line %1 is shorter than 12 characters")
-                                 .arg(lineNumber));
-            return Failure;
-        }
         if (!isStacked && lineNumber > extent.lastRow) {
             printError(Name, QStringLiteral("the code list changed while it was read"));
             return Failure;
         }
-        const std::string_view body = code.substr(0, BodyLength);
+        const std::string_view body = code->substr(0, Ean13.bodyLength);
         if (isStacked)
             out.advance(writeBarcodeGroup(out.room(), body, 0, std::nullopt, style));
         else
@@ -129,8 +110,8 @@ int runSvg(const QStringList& arguments)
             return Failure;
         }
     }
-    if (reader.failed()) {
-        printError(Name, QStringLiteral("cannot read the code list"));
+    if (!codes.error().isEmpty()) {
+        printError(Name, codes.error());
         return Failure;
     }
     out.append(DocumentTail);

@@ -3,9 +3,9 @@
 #include <QCommandLineParser>
 
 #include "cli/cli.h"
+#include "cli/code_line_reader.h"
 #include "cli/command_line.h"
 #include "cli/input.h"
-#include "cli/line_reader.h"
 #include "cli/list_line.h"
 #include "cli/output.h"
 #include "commands/verify.h"
@@ -15,7 +15,6 @@ namespace kt::cli {
 namespace {
 
 const QString Name = QStringLiteral("verify");
-constexpr int BodyLength = 12;
 
 }  // namespace
 
@@ -40,27 +39,14 @@ int runVerify(const QStringList& arguments)
     // read, so the list is held once, compactly, until every line has passed.
     const std::string_view lineEnd = parser.isSet(crlf) ? "\r\n" : "\n";
     std::string verified;
-    LineReader reader(input.file(), MaxLineKept);
-    Text scratch;
-    for (int lineNumber = 1; const std::optional<std::string_view> line = reader.next();
-         ++lineNumber) {
-        const std::string_view code = toCodeLine(*line, scratch);
-        if (reader.lineWasCut() && !holdsWholeBody(code)) {
-            printError(Name, cutLineMessage(lineNumber));
-            return Failure;
-        }
-        if (!code.empty()) {
-            if (textLength(code) < BodyLength) {
-                printError(Name, QStringLiteral("line %1 is shorter than 12 characters")
-                                     .arg(lineNumber));
-                return Failure;
-            }
-            appendAsUtf8(verified, verifyLine(code));
-        }
+    CodeLineReader codes(input.file());
+    while (const std::optional<std::string_view> code = codes.next()) {
+        if (!code->empty())
+            appendAsUtf8(verified, verifyLine(*code));
         verified += lineEnd;
     }
-    if (reader.failed()) {
-        printError(Name, QStringLiteral("cannot read the code list"));
+    if (!codes.error().isEmpty()) {
+        printError(Name, codes.error());
         return Failure;
     }
 

@@ -7,6 +7,7 @@
 
 #include "commands/verify.h"
 #include "core/check_digit.h"
+#include "core/symbol.h"
 #include "core/text.h"
 #include "toolkit/busy.h"
 
@@ -14,9 +15,9 @@ namespace kt {
 
 namespace {
 
-constexpr int BodyLength = 12;
 constexpr char LineBreak[] = "\r\n";
 constexpr char Zeros[] = "000000000000";
+static_assert(sizeof Zeros - 1 == std::size_t{Ean13.bodyLength});
 // How far start may lie above end and still count as not above it.
 constexpr double Tolerance = 0.0000001;
 
@@ -73,7 +74,7 @@ std::optional<std::int64_t> countValues(std::int64_t s, std::int64_t e, std::int
 bool fitsBody(std::string_view prefix, std::int64_t value)
 {
     return textLength(prefix) + textLength(integerToText(static_cast<int>(value)))
-           <= BodyLength;
+           <= Ean13.bodyLength;
 }
 
 // The values that the fields ask for, or why they are refused. Refusals come before any
@@ -112,15 +113,15 @@ Text buildBlock(std::string_view prefix, const Sequence& sequence, bool zeroPad,
                 bool withCheckDigit)
 {
     Text block;
-    block.reserve(static_cast<std::size_t>(sequence.count) * (BodyLength + 3));
+    block.reserve(static_cast<std::size_t>(sequence.count) * (Ean13.bodyLength + 3));
     std::int64_t v = sequence.first;
     for (std::int64_t i = 0; i < sequence.count; ++i, v += sequence.step) {
         const Text n = integerToText(static_cast<int>(v));
         const int length = textLength(prefix) + textLength(n);
         const std::size_t lineStart = block.size();
         block += prefix;
-        if (length < BodyLength && zeroPad)
-            block.append(Zeros, BodyLength - length);
+        if (length < Ean13.bodyLength && zeroPad)
+            block.append(Zeros, Ean13.bodyLength - length);
         block += n;
         if (withCheckDigit)
             block += integerToText(computeCheckDigit(std::string_view(block).substr(lineStart)));

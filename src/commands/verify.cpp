@@ -2,22 +2,23 @@
 
 #include "commands/messages.h"
 #include "core/check_digit.h"
+#include "core/code_line.h"
+#include "core/symbol.h"
 #include "toolkit/busy.h"
 
 namespace kt {
 
 namespace {
 
-constexpr int BodyLength = 12;
 constexpr char LineBreak[] = "\r\n";
 
 }  // namespace
 
 Text verifyLine(std::string_view line)
 {
-    Text body = leftText(line, BodyLength);
+    Text body = leftText(line, Ean13.bodyLength);
     // 0x80 alone is the euro sign, which reads back as itself.
-    if (cutsPair(line, BodyLength) && static_cast<unsigned char>(body.back()) != 0x80)
+    if (cutsPair(line, Ean13.bodyLength) && static_cast<unsigned char>(body.back()) != 0x80)
         body.back() = '?';
     const int digit = computeCheckDigit(body);  // a lead byte and "?" alike count 0
     return body + integerToText(digit);
@@ -29,11 +30,11 @@ VerifyResult verifyText(std::string_view list)
 
     VerifyResult verified;
     // Every line becomes at most a body, a digit and a line break.
-    verified.text.reserve(lines.size() * (BodyLength + 3));
+    verified.text.reserve(lines.size() * (Ean13.bodyLength + 3));
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const Text& line = lines[i];
         if (!line.empty()) {
-            if (textLength(line) < BodyLength) {
+            if (!holdsBody(line)) {
                 verified.text.clear();
                 verified.shortLine = static_cast<int>(i + 1);
                 return verified;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/symbol.h"
+
 namespace kt {
 namespace {
 
@@ -25,12 +27,10 @@ constexpr std::array<std::string_view, 10> SetC = {
     "1110010", "1100110", "1101100", "1000010", "1011100",
     "1001110", "1010000", "1000100", "1001000", "1110100"};
 
-constexpr std::size_t PatternLength = 3 +  // start guard
-                                      7 * 6 +  // left half
-                                      5 +      // centre guard
-                                      7 * 6 +  // right half, check digit included
-                                      3 +      // end guard
-                                      1;       // trailing light module
+constexpr std::size_t PatternLength = Ean13.modules + 1;  // and a trailing light module
+constexpr const Guard& StartGuard = Ean13.guards[0];
+constexpr const Guard& CentreGuard = Ean13.guards[1];
+constexpr const Guard& EndGuard = Ean13.guards[2];
 
 int digitAt(std::string_view body, int position) {
     return digitValue(midText(body, position, 1));
@@ -42,15 +42,16 @@ Text buildModulePattern(std::string_view body, int checkDigit) {
     const std::string_view parity = ParityTable[digitAt(body, 1)];
     Text pattern;
     pattern.reserve(PatternLength);
-    pattern += "101";
+    pattern += StartGuard.modules;
     for (int k = 1; k <= 6; ++k) {
         const int digit = digitAt(body, k + 1);
         pattern += parity[k - 1] == 'A' ? SetA[digit] : SetB[digit];
     }
-    pattern += "01010";
+    pattern += CentreGuard.modules;
     for (int k = 1; k <= 5; ++k) pattern += SetC[digitAt(body, k + 7)];
     pattern += SetC[(checkDigit % 10 + 10) % 10];
-    pattern += "1010";
+    pattern += EndGuard.modules;
+    pattern += '0';
     return pattern;
 }
 

@@ -1,7 +1,10 @@
 #include "preview/preview.h"
 
 #include "core/check_digit.h"
+#include "core/code_line.h"
+#include "core/digit_face.h"
 #include "core/module_pattern.h"
+#include "core/symbol.h"
 #include "core/text.h"
 #include "preview/caret_line.h"
 
@@ -9,7 +12,6 @@ namespace kt {
 
 namespace {
 
-constexpr int BodyLength = 12;
 constexpr int ModuleWidth = 3;
 constexpr int BarsLeft = 50;        // left edge of module 1
 constexpr int BarTop = 30;
@@ -17,7 +19,6 @@ constexpr int BarBottom = 180;      // exclusive
 constexpr int GuardBarBottom = 195; // exclusive; guard bars reach down between the digits
 constexpr int DigitTop = 183;
 constexpr int FontPoints = 25;
-const Text DigitFace = "OCR-B 10 BT";
 
 struct DigitText {
     int left;
@@ -29,10 +30,11 @@ constexpr DigitText LeftGroup{63, 2, 6};
 constexpr DigitText RightGroup{202, 8, 5};
 constexpr int CheckDigitLeft = 303;
 
-// Start, centre and end guards, and the light module after the end guard.
-bool isGuardModule(int m)
+// Guard bars reach down between the digits, and so does the light module after each, so
+// that the guards' light modules stand as tall as their bars.
+bool isLongModule(int m)
 {
-    return m <= 4 || (m >= 47 && m <= 50) || m >= 93;
+    return Ean13.isGuardBar(m - 1) || Ean13.isGuardBar(m - 2);
 }
 
 int moduleLeft(int m)
@@ -48,11 +50,11 @@ void drawPreview(Toolkit& ui)
 
     const TextAroundCaret around = ui.editTextAroundCaret(Control::CodeListEdit);
     const Text line = caretLineText(around.text, around.caret);
-    if (textLength(line) < BodyLength)
+    if (!holdsBody(line))
         return;
 
-    const int entered = digitValue(midText(line, BodyLength + 1, 1));
-    const Text body = leftText(line, BodyLength);
+    const int entered = digitValue(midText(line, Ean13.bodyLength + 1, 1));
+    const Text body = leftText(line, Ean13.bodyLength);
     const int check = computeCheckDigit(body);
     const Text pattern = buildModulePattern(body, check);
 
@@ -60,10 +62,10 @@ void drawPreview(Toolkit& ui)
     for (int m = 1; m <= textLength(pattern); ++m) {
         ui.setCanvasFillColour(midText(pattern, m, 1) == "1" ? Black : White);
         ui.fillCanvasRect(moduleLeft(m), BarTop, moduleLeft(m + 1),
-                          isGuardModule(m) ? GuardBarBottom : BarBottom);
+                          isLongModule(m) ? GuardBarBottom : BarBottom);
     }
 
-    ui.setCanvasFont(DigitFace, FontPoints);
+    ui.setCanvasFont(Text(WantedDigitFace), FontPoints);
     ui.setCanvasTextColour(Black);
     for (const DigitText& digits : {FirstDigit, LeftGroup, RightGroup})
         ui.writeCanvasText(digits.left, DigitTop, midText(body, digits.start, digits.length));

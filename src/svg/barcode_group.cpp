@@ -9,37 +9,41 @@
 #include <mutex>
 
 #include "core/check_digit.h"
+#include "core/group_layout.h"
 #include "core/module_pattern.h"
 #include "core/number_text.h"
+#include "core/symbol.h"
 #include "svg/digit_outlines.h"
 
 namespace kt {
 
 namespace {
 
-constexpr double ModuleWidth = 0.94;
-constexpr double LeftEdge = 10.2;  // x of module 1
-constexpr double RowPitch = 85;
 constexpr double BaselineDrop = 73.6427;  // from the bar top down to the digits' baseline
+// The guard bars' and the data bars' heights in points, as the layout writes them.
 constexpr std::string_view LongBarHeight = "69.45";
 constexpr std::string_view ShortBarHeight = "64.77";
-constexpr int PatternLength = 96;
-constexpr int BodyLength = 12;
+constexpr int PatternLength = Ean13.modules + 1;  // and the light module after the bars
+constexpr int DigitCount = Ean13.bodyLength + 1;  // and the check digit
 // The '>' fills the light margin right of the bars, 7 modules wide, its right edge where the
 // margin ends: one digit's advance of the layout (13.096 to 19.644) before that edge.
-constexpr double MarkX = LeftEdge + (95 + 7) * ModuleWidth - 6.548;
+constexpr double MarkX =
+    GroupFirstBarX + (Ean13.modules + Ean13.rightLightMargin) * GroupModule - 6.548;
 
 // Left edges of the thirteen digits as the layout was drawn; fixed texts, not computed.
-constexpr std::array<std::string_view, 13> DigitX = {
+constexpr std::array<std::string_view, DigitCount> DigitX = {
     "-7.629395e-05", "13.096",  "19.644",  "26.192",  "32.7401", "39.2881", "45.8362",
     "57.0613",       "63.6094", "70.1574", "76.7054", "83.2535", "89.8015",
 };
 
-// The bar closed by the "0" at pattern position v belongs to the start, centre or end guard.
-bool isLongBar(int v)
-{
-    return v < 5 || (v >= 47 && v <= 50) || v > 92;
-}
+// Whether the bar starting at each module, 0 the first, belongs to a guard: looked up, as
+// a group is written in a few hundred nanoseconds.
+constexpr std::array<bool, PatternLength> LongBarAt = [] {
+    std::array<bool, PatternLength> table{};
+    for (int m = 0; m < PatternLength; ++m)
+        table[static_cast<std::size_t>(m)] = Ean13.isGuardBar(m);
+    return table;
+}();
 
 // A piece of markup padded to a fixed size, so that writing it is one copy of known size;
 // the bytes past its end are overwritten by the next piece. A group is some 170 pieces,
@@ -65,7 +69,7 @@ struct GroupPieces {
     // '" width="W" height="H"/>' for a bar of n modules, indexed [n][long].
     std::array<std::array<Piece, 2>, PatternLength + 1> rectTail;
     // '<text transform="matrix(1 0 0 1 X ' for digit i, indexed i - 1.
-    std::array<Piece, 13> textHead;
+    std::array<Piece, DigitCount> textHead;
     // ')" class="st0 st1 st2">' after the first digit's baseline, with a space before ">"
     // after the others'.
     Piece firstDigitClasses{")\" class=\"st0 st1 st2\">"};
@@ -78,7 +82,7 @@ struct GroupPieces {
     Piece markEnd{")\" class=\"st0 st1 st2\" >&gt;</text>"};
     // Outlines: '<use xlink:href="#ID" x="X" y="' for digit i showing d, indexed [i - 1][d],
     // and for the mark; what closes them; the title around the code.
-    std::array<std::array<Piece, 10>, 13> useHead;
+    std::array<std::array<Piece, 10>, DigitCount> useHead;
     Piece markUseHead;
     Piece useEnd{"\"/>"};
     Piece titleStart{"<title>"};
@@ -116,12 +120,12 @@ GroupPieces makeGroupPieces(double barReduction, bool outlines)
     GroupPieces pieces;
     const std::string_view rectStart = outlines ? "<rect x=\"" : "<rect class=\"st0\" x=\"";
     for (int k = 1; k <= PatternLength; ++k) {
-        const double left = (k - 1) * ModuleWidth + LeftEdge;
+        const double left = (k - 1) * GroupModule + GroupFirstBarX;
         const auto x = static_cast<float>(barReduction == 0 ? left : left + barReduction / 2);
         pieces.rectHead[k - 1] = Piece(Text(rectStart) + singleToText(x) + "\" y=\"");
     }
     for (int n = 1; n <= PatternLength; ++n) {
-        const double nominal = n * ModuleWidth;
+        const double nominal = n * GroupModule;
         const Text width = "\" width=\""
                            + doubleToText(barReduction == 0 ? nominal : nominal - barReduction)
                            + "\" height=\"";
@@ -165,7 +169,7 @@ const GroupPieces& groupPieces(const GroupStyle& style)
 // Two tags, at most one bar in two modules of three pieces each, thirteen digits of five,
 // the mark's three; or, for outlines, a title of fifteen and digits of three. The last
 // piece's padding needs room as well.
-constexpr std::size_t MaxPieces = 2 + PatternLength / 2 * 3 + std::max(13 * 5, 15 + 13 * 3) + 3;
+constexpr std::size_t MaxPieces = 2 + PatternLength / 2 * 3 + std::max(DigitCount * 5, 2 + DigitCount + DigitCount * 3) + 3;
 static_assert(BarcodeGroupRoom >= (MaxPieces + 1) * Piece::Capacity);
 
 // Writes a group piece by piece into room for the largest one.
@@ -213,24 +217,27 @@ struct Bars {
     }
 };
 
-// The thirteen bytes shown under the bars: the body's, the check digit last. A body
-// shorter than 12 bytes leaves the places after it empty.
+// The bytes shown under the bars: the body's, the check digit last. A short body leaves the
+// places after it empty.
 struct Shown {
-    std::array<unsigned char, 13> bytes{};
+    std::array<unsigned char, DigitCount> bytes{};
     std::size_t bodyLength;
 
     Shown(std::string_view body, int checkDigit) : bodyLength(body.size())
     {
         std::copy(body.begin(), body.end(), bytes.begin());
-        bytes[12] = static_cast<unsigned char>('0' + checkDigit);
+        bytes[Ean13.bodyLength] = static_cast<unsigned char>('0' + checkDigit);
     }
-    bool present(int i) const { return i == 12 || i < static_cast<int>(bodyLength); }
+    bool present(int i) const
+    {
+        return i == Ean13.bodyLength || i < static_cast<int>(bodyLength);
+    }
 };
 
 void putDigitTexts(GroupWriter& group, const GroupPieces& pieces, const Shown& shown,
                    const Piece& baselineText)
 {
-    for (int i = 0; i < 13; ++i) {
+    for (int i = 0; i < DigitCount; ++i) {
         group.put(pieces.textHead[i]);
         group.put(baselineText);
         group.put(i == 0 ? pieces.firstDigitClasses : pieces.digitClasses);
@@ -244,7 +251,7 @@ void putDigitTexts(GroupWriter& group, const GroupPieces& pieces, const Shown& s
 void putDigitUses(GroupWriter& group, const GroupPieces& pieces, const Shown& shown,
                   const Piece& baselineText)
 {
-    for (int i = 0; i < 13; ++i) {
+    for (int i = 0; i < DigitCount; ++i) {
         const unsigned char byte = shown.bytes[i];
         if (!shown.present(i) || byte < '0' || byte > '9')
             continue;
@@ -266,14 +273,14 @@ std::size_t writeBarcodeGroup(char* room, std::string_view body, int shift,
                               std::optional<int> row, const GroupStyle& style)
 {
     const GroupPieces& pieces = groupPieces(style);
-    body = body.substr(0, BodyLength);
+    body = body.substr(0, Ean13.bodyLength);
     const int checkDigit = computeCheckDigit(body);
     const Text pattern = buildModulePattern(body, checkDigit);
     const Shown shown(body, checkDigit);
     const bool outlines = style.digits == DigitForm::Outlines;
 
     const double top =
-        static_cast<double>(shift) + (static_cast<double>(row.value_or(0)) - 1) * RowPitch;
+        static_cast<double>(shift) + (static_cast<double>(row.value_or(0)) - 1) * GroupRowPitch;
     const Piece topText(doubleToText(top));
     const Piece baselineText(doubleToText(top + BaselineDrop));
     static const Piece groupStart("<g>");
@@ -283,7 +290,7 @@ std::size_t writeBarcodeGroup(char* room, std::string_view body, int shift,
     group.put(groupStart);
     if (outlines) {
         group.put(pieces.titleStart);
-        for (int i = 0; i < 13; ++i)
+        for (int i = 0; i < DigitCount; ++i)
             if (shown.present(i))
                 group.put(pieces.digit[shown.bytes[i]]);
         group.put(pieces.titleEnd);
@@ -292,7 +299,7 @@ std::size_t writeBarcodeGroup(char* room, std::string_view body, int shift,
     for (int i = 0; i < bars.count; ++i) {
         group.put(pieces.rectHead[bars.first[i] - 1]);
         group.put(topText);
-        group.put(pieces.rectTail[bars.closer[i] - bars.first[i]][isLongBar(bars.closer[i])]);
+        group.put(pieces.rectTail[bars.closer[i] - bars.first[i]][LongBarAt[bars.first[i] - 1]]);
     }
     if (outlines)
         putDigitUses(group, pieces, shown, baselineText);

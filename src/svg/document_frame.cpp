@@ -5,6 +5,8 @@
 #include <charconv>
 
 #include "core/digit_face.h"
+#include "core/group_layout.h"
+#include "core/symbol.h"
 #include "svg/content_name.h"
 #include "svg/digit_outlines.h"
 
@@ -13,20 +15,14 @@ namespace kt {
 namespace {
 
 // The layout of the groups, in their units.
-constexpr double ModuleWidth = 0.94;
-constexpr double FirstBarX = 10.2;
-constexpr int SymbolModules = 95;
-constexpr double RowPitch = 85;
-constexpr double StackedTop = -RowPitch;  // the stacked place lies one pitch above row 1
+constexpr double StackedTop = -GroupRowPitch;  // the stacked place lies one pitch above row 1
 // From a row's bar tops to below its digits: the baseline lies 73.64 down, and the digits
 // sit on it with room for the round ones' overshoot.
 constexpr double RowHeight = 76;
-// The light margins the symbol needs to scan, in modules.
-constexpr int LeftQuietModules = 11;
-constexpr int RightQuietModules = 7;
-
-constexpr double Left = FirstBarX - LeftQuietModules * ModuleWidth;
-constexpr double Right = FirstBarX + (SymbolModules + RightQuietModules) * ModuleWidth;
+// The light margins the symbol needs to scan lie inside the page.
+constexpr double Left = GroupFirstBarX - Ean13.leftLightMargin * GroupModule;
+constexpr double Right =
+    GroupFirstBarX + (Ean13.modules + Ean13.rightLightMargin) * GroupModule;
 
 constexpr double PixelsPerPoint = 4.0 / 3.0;  // CSS: 96 px and 72 pt to the inch
 
@@ -67,7 +63,7 @@ Text documentHead(DocumentExtent extent, double magnification, DigitForm digits)
 {
     const double top = extent.stacked ? StackedTop : 0;
     const int rows = extent.stacked ? 1 : std::max(extent.lastRow, 1);
-    const double height = (rows - 1) * RowPitch + RowHeight;
+    const double height = (rows - 1) * GroupRowPitch + RowHeight;
     const double width = Right - Left;
     const double points = magnification;
     const double pixels = magnification * PixelsPerPoint;

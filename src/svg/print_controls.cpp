@@ -3,11 +3,12 @@
 #include <array>
 #include <charconv>
 
+#include "core/group_layout.h"
+
 namespace kt {
 
 namespace {
 
-constexpr double ModuleUnits = 0.94;  // of the groups, one point each at 100 %
 constexpr double MmPerPoint = 25.4 / 72;
 
 // Fixed decimals with a "." whatever the locale.
@@ -21,7 +22,7 @@ Text fixed(double value, int decimals)
 
 }  // namespace
 
-double moduleMm(double magnification) { return ModuleUnits * MmPerPoint * magnification / 100; }
+double moduleMm(double magnification) { return GroupModule * MmPerPoint * magnification / 100; }
 
 bool reductionFits(const PrintControls& controls)
 {

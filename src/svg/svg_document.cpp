@@ -4,6 +4,8 @@
 
 #include "commands/messages.h"
 #include "commands/verify.h"
+#include "core/code_line.h"
+#include "core/symbol.h"
 #include "svg/barcode_group.h"
 #include "svg/code_count.h"
 #include "svg/document_frame.h"
@@ -16,7 +18,6 @@ namespace kt {
 
 namespace {
 
-constexpr int BodyLength = 12;
 // Room reserved for one group: the longest rows and escaped bytes stay below it.
 constexpr std::size_t GroupReserve = 3300;
 
@@ -46,12 +47,12 @@ SvgBuild buildSvgText(std::string_view listText, bool stacked, int maxCodes)
         if (line.empty())
             continue;  // its row stays empty
         const int lineNumber = static_cast<int>(i + 1);
-        if (textLength(line) < BodyLength) {
+        if (!holdsBody(line)) {
             build.outcome = SvgOutcome::ShortLine;
             build.shortLine = lineNumber;
             return build;
         }
-        const std::string_view body = std::string_view(line).substr(0, BodyLength);
+        const std::string_view body = std::string_view(line).substr(0, Ean13.bodyLength);
         if (stacked)
             appendBarcodeGroup(build.document, body);
         else

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <random>
 #include <regex>
 #include <set>
 #include <vector>
 
+#include "core/group_layout.h"
+#include "core/symbol.h"
 #include "fixture_group.h"
 
 namespace kt {
@@ -79,6 +82,29 @@ TEST(BarcodeGroup, AnyBodyGivesThirtyBarsOfAllowedWidthsAndThirteenDigits)
         for (const std::string& top : allMatches(group, std::regex(R"re( y="([^"]*)")re")))
             EXPECT_EQ(top, std::to_string((row - 1) * 85));
     }
+}
+
+// The group draws the symbol's measures at one point a unit: its guard bars long, and the
+// heights of both kinds of bar those of the symbol at 100 %.
+TEST(BarcodeGroup, BarsStandAtTheSymbolsModulesAndHeights)
+{
+    constexpr double MmPerPoint = 25.4 / 72;
+    const Text group = buildBarcodeGroup("690123456789", 0, 1);
+    const std::regex bar(R"re(<rect class="st0" x="([^"]*)" [^>]* height="([^"]*)"/>)re");
+    int longBars = 0;
+    for (auto it = std::sregex_iterator(group.begin(), group.end(), bar);
+         it != std::sregex_iterator(); ++it) {
+        const double x = std::stod((*it)[1]);
+        const double height = std::stod((*it)[2]);
+        const int module = static_cast<int>(std::lround((x - GroupFirstBarX) / GroupModule));
+        SCOPED_TRACE(module);
+        EXPECT_NEAR(x, GroupFirstBarX + module * GroupModule, 1e-4);
+        const bool isLong = Ean13.isGuardBar(module);
+        longBars += isLong;
+        EXPECT_NEAR(height * MmPerPoint, isLong ? Ean13.guardBarHeightMm : Ean13.barHeightMm,
+                    0.005);
+    }
+    EXPECT_EQ(longBars, 6);
 }
 
 // A press's reduction moves both edges of every bar in by half of it; the mark is one more
