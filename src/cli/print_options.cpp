@@ -35,15 +35,22 @@ PrintOptions addPrintOptions(QCommandLineParser& parser)
                            QStringLiteral("MM"), QStringLiteral("0")),
         QCommandLineOption(QStringLiteral("quiet-zone-mark"),
                            QStringLiteral("Write '>' in the light margin right of the bars.")),
+        QCommandLineOption(QStringLiteral("digits"),
+                           QStringLiteral("Draw the digits as 'text' in the OCR-B face (default) "
+                                          "or as 'outlines' of its glyphs, for a printer or a "
+                                          "program without the face; outlines take digits "
+                                          "only."),
+                           QStringLiteral("FORM"), QStringLiteral("text")),
     };
-    parser.addOptions({options.magnification, options.barReduction, options.quietZoneMark});
+    parser.addOptions(
+        {options.magnification, options.barReduction, options.quietZoneMark, options.digits});
     return options;
 }
 
 bool anyPrintOption(const QCommandLineParser& parser, const PrintOptions& options)
 {
     return parser.isSet(options.magnification) || parser.isSet(options.barReduction)
-           || parser.isSet(options.quietZoneMark);
+           || parser.isSet(options.quietZoneMark) || parser.isSet(options.digits);
 }
 
 std::variant<PrintControls, QString> readPrintOptions(const QCommandLineParser& parser,
@@ -68,6 +75,10 @@ std::variant<PrintControls, QString> readPrintOptions(const QCommandLineParser& 
             .arg(mm(halfModule))
             .arg(controls.magnification);
     controls.quietZoneMark = parser.isSet(options.quietZoneMark);
+    const QString digits = parser.value(options.digits);
+    if (digits != u"text" && digits != u"outlines")
+        return QStringLiteral("--digits takes 'text' or 'outlines'");
+    controls.digits = digits == u"outlines" ? DigitForm::Outlines : DigitForm::Text;
     return controls;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The svg command's options for print: --magnification, --bar-reduction, --quiet-zone-mark.
+// The svg command's options for print: --magnification, --bar-reduction, --quiet-zone-mark,
+// --digits.
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -15,6 +16,7 @@ struct PrintOptions {
     QCommandLineOption magnification;
     QCommandLineOption barReduction;
     QCommandLineOption quietZoneMark;
+    QCommandLineOption digits;
 };
 
 PrintOptions addPrintOptions(QCommandLineParser& parser);

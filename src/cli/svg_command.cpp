@@ -14,6 +14,7 @@
 #include "cli/rereadable_list.h"
 #include "core/symbol.h"
 #include "svg/barcode_group.h"
+#include "svg/digit_outlines.h"
 #include "svg/document_frame.h"
 
 namespace kt::cli {
@@ -35,7 +36,8 @@ int runSvg(const QStringList& arguments)
         "exit status 1 (with -o, no file is written). Unlike the window, there is no limit\n"
         "on the number of codes: the document is written as the list is read. In rows the\n"
         "list is read twice, as the document's size needs the number of rows first;\n"
-        "standard input goes to a temporary file for that."));
+        "standard input goes to a temporary file for that. With --digits outlines, a line\n"
+        "whose first 12 characters are not all digits ends the program like a short one."));
     addListArgument(parser);
     const QCommandLineOption stacked(QStringLiteral("stacked"),
                                      QStringLiteral("Place every code at one spot, stacked."));
@@ -83,7 +85,7 @@ int runSvg(const QStringList& arguments)
     // On any failure the buffer is dropped: a short list leaves no output at all, and a
     // longer one never gets its tail.
     static_assert(Output::RoomAtEnd >= BarcodeGroupRoom);
-    const Text head = documentHead(extent, controls.magnification / 100);
+    const Text head = documentHead(extent, controls.magnification / 100, controls.digits);
     if (anyPrintOption(parser, printOptions))
         out.append(withFirstChild(head, printDescription(controls)));
     else
@@ -101,6 +103,12 @@ int runSvg(const QStringList& arguments)
             return Failure;
         }
         const std::string_view body = code->substr(0, Ean13.bodyLength);
+        if (style.digits == DigitForm::Outlines && !hasOutlines(body)) {
+            printError(Name, QStringLiteral("line %1 holds a character other than a digit, "
+                                            "which has no outline")
+                                 .arg(lineNumber));
+            return Failure;
+        }
         if (isStacked)
             out.advance(writeBarcodeGroup(out.room(), body, 0, std::nullopt, style));
         else

@@ -77,6 +77,7 @@ TEST(SvgPrint, RefusesValuesOutsideTheirRange)
         {{"--bar-reduction", "0.1659"},
          "korvane-tessaly-cli svg: --bar-reduction takes millimetres from 0 to less than half "
          "a module, 0.1658 mm at 100 %"},
+        {{"--digits", "paths"}, "korvane-tessaly-cli svg: --digits takes 'text' or 'outlines'"},
         {{"--magnification", "80", "--bar-reduction", "0.14"},
          "korvane-tessaly-cli svg: --bar-reduction takes millimetres from 0 to less than half "
          "a module, 0.1326 mm at 80 %"},
@@ -109,6 +110,9 @@ TEST(SvgPrint, ADocumentMadeWithAnOptionSaysSo)
         {{"--magnification", "150", "--bar-reduction", "0.04", "--quiet-zone-mark"},
          "<desc>Printed at 150.0 % of nominal size, module 0.4974 mm; bar width reduction "
          "0.040 mm; quiet zone mark</desc>"},
+        {{"--digits", "outlines"},
+         "<desc>Printed at 100.0 % of nominal size, module 0.3316 mm; bar width reduction "
+         "0.000 mm; digits as outlines</desc>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.description);
@@ -123,6 +127,26 @@ TEST(SvgPrint, ADocumentMadeWithAnOptionSaysSo)
         EXPECT_EQ(desc, document.find('>') + 1);
         EXPECT_EQ(document.substr(desc, c.description.size()), c.description);
     }
+}
+
+// Outlines draw every code without text, and a line they cannot draw ends the command as a
+// short one does.
+TEST(SvgPrint, OutlinesTakeDigitsOnly)
+{
+    CliRunner cli;
+    const std::string document = svgDocument(cli, TwoCodes, {"--digits", "outlines"});
+    EXPECT_EQ(document.find("<text"), std::string::npos);
+    EXPECT_NE(document.find("<title>6901234567892</title>"), std::string::npos);
+    EXPECT_NE(document.find("<title>4006381333931</title>"), std::string::npos);
+    const std::string text = svgDocument(cli, TwoCodes);
+    EXPECT_EQ(text.find("<use"), std::string::npos);
+
+    const CliRun run =
+        cli.run({"svg", "--digits", "outlines", "-o", "out.svg"}, "6901234567892\n69012345x789\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "korvane-tessaly-cli svg: line 2 holds a character other than a digit, "
+                       "which has no outline\n");
+    EXPECT_FALSE(std::filesystem::exists(cli.folder() / "out.svg"));
 }
 
 TEST(SvgPrint, TheQuietZoneMarkStandsInTheRightMarginOfEveryCode)
