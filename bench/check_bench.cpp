@@ -21,7 +21,9 @@ constexpr double Dpi = 600;
 kt::Text document(int codes)
 {
     std::mt19937 random(7);
-    kt::Text text = kt::documentHead(kt::DocumentExtent{false, codes});
+    // In the dark ink prepress prints the placeholder spot colour in, so that every code passes.
+    kt::Text text =
+        kt::documentHead(kt::DocumentExtent{false, codes}, kt::NominalMagnification, "#000000");
     for (int row = 1; row <= codes; ++row) {
         kt::Text body;
         for (int d = 0; d < 12; ++d)

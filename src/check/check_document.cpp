@@ -28,6 +28,7 @@ struct Found {
     Sighting seen;        // band pixels shifted to page rows
     std::optional<BarMeasures> bars;
     std::optional<MeasureFailure> failure;
+    std::optional<SymbolGrade> grade;
 };
 
 struct PlacedText {
@@ -57,6 +58,32 @@ QString failureText(MeasureFailure failure)
         break;
     }
     return QStringLiteral("bars run off the page");
+}
+
+RasterView bandView(const GreyBand& band, const Page& page)
+{
+    return {band.width, band.height, band.colours.data(), static_cast<std::size_t>(band.width),
+            page.pixelsPerMm, 0, band.top};
+}
+
+// The grade, and what brings it under the least that retail accepts.
+void judgeGrade(CodeCheck& check, const SymbolGrade& grade)
+{
+    check.grade = grade;
+    if (grade.passes())
+        return;
+    QString head = QStringLiteral("grade %1 (%2), under the %3 that retail needs")
+                       .arg(QString::fromStdString(grade.notation))
+                       .arg(QChar::fromLatin1(grade.letter))
+                       .arg(PassingGrade, 0, 'f', 1);
+    if (grade.failures.empty()) {
+        check.failures << head;
+        return;
+    }
+    check.failures << head + QStringLiteral(": ")
+                          + QString::fromStdString(grade.failures.front());
+    for (std::size_t i = 1; i < grade.failures.size(); ++i)
+        check.failures << QString::fromStdString(grade.failures[i]);
 }
 
 QString number(double value, int decimals = 1) { return QString::number(value, 'f', decimals); }
@@ -211,8 +238,14 @@ DocumentCheck checkDocument(const Scene& scene, const Page& page,
             } else {
                 one.failure = std::get<MeasureFailure>(measured);
             }
-            if (firstRow >= own && firstRow < own + step)
-                found.push_back(one);
+            if (firstRow < own || firstRow >= own + step)
+                continue;  // another band's
+            if (one.bars)
+                one.grade = gradeSymbol(bandView(band, page),
+                                        {one.bars->left, one.bars->right, one.bars->top,
+                                         one.bars->bottom, one.bars->module},
+                                        seen.code);
+            found.push_back(one);
         }
         if (progress)
             progress(b + 1, bands);
@@ -253,6 +286,8 @@ DocumentCheck checkDocument(const Scene& scene, const Page& page,
                                    ? QStringLiteral("no digits written under it")
                                    : QStringLiteral("the digits under it read %1")
                                          .arg(QString::fromStdString(check.written)));
+        if (one.grade)
+            judgeGrade(check, *one.grade);
         if (one.bars)
             judge(check, *one.bars, page);
         else

@@ -12,6 +12,7 @@
 
 #include "check/check_render.h"
 #include "check/check_scene.h"
+#include "check/symbol_grade.h"
 
 namespace kt::check {
 
@@ -28,6 +29,7 @@ struct CodeCheck {
     std::optional<double> quietLeft;      // modules
     std::optional<double> quietRight;
     std::optional<double> barGainMm;      // mean, against nominal
+    std::optional<SymbolGrade> grade;     // as a verifier grades it
     QStringList failures;
 
     bool passes() const { return failures.isEmpty(); }

@@ -34,6 +34,32 @@ QJsonValue optional(const std::optional<double>& value, int decimals)
     return std::round(*value * scale) / scale;
 }
 
+// "3.5/06/660 A", as GS1 writes a grade, and its letter.
+QString gradeText(const std::optional<SymbolGrade>& grade)
+{
+    if (!grade)
+        return QStringLiteral("-");
+    return QString::fromStdString(grade->notation) + u' ' + QChar::fromLatin1(grade->letter);
+}
+
+// What a verifier reports of the symbol: contrasts in percent, the rest as fractions.
+void addGrade(QJsonObject& code, const std::optional<SymbolGrade>& grade)
+{
+    const auto field = [&](const char* name, const QJsonValue& value) {
+        code.insert(QLatin1String(name), grade ? value : QJsonValue(QJsonValue::Null));
+    };
+    const SymbolGrade g = grade.value_or(SymbolGrade{});
+    field("grade", g.grade);
+    field("grade_text", QString::fromStdString(g.notation));
+    field("grade_letter", QString(QChar::fromLatin1(g.letter)));
+    field("symbol_contrast", optional(g.symbolContrast * 100, 1));
+    field("min_edge_contrast", optional(g.minEdgeContrast * 100, 1));
+    field("modulation", optional(g.modulation, 2));
+    field("defects", optional(g.defects, 2));
+    field("decodability", optional(g.decodability, 2));
+    field("scan_lines_decoded", g.linesDecoded);
+}
+
 }  // namespace
 
 QString checkTable(const DocumentCheck& check)
@@ -42,7 +68,7 @@ QString checkTable(const DocumentCheck& check)
                             QStringLiteral("digits"),    QStringLiteral("X mm"),
                             QStringLiteral("size"),      QStringLiteral("height mm"),
                             QStringLiteral("quiet L/R"), QStringLiteral("bar gain mm"),
-                            QStringLiteral("result")};
+                            QStringLiteral("grade"),     QStringLiteral("result")};
     if (check.codes.empty())
         return QStringLiteral("no barcode found\n");
     std::vector<QStringList> rows{heads};
@@ -56,7 +82,7 @@ QString checkTable(const DocumentCheck& check)
                         fixed(code.heightMm, 2),
                         code.quietLeft ? fixed(code.quietLeft, 1) + u'/' + fixed(code.quietRight, 1)
                                        : QStringLiteral("-"),
-                        signedFixed(code.barGainMm, 3),
+                        signedFixed(code.barGainMm, 3), gradeText(code.grade),
                         code.passes() ? QStringLiteral("pass") : QStringLiteral("FAIL")});
     }
     QList<qsizetype> widths(heads.size(), 0);
@@ -92,7 +118,7 @@ QByteArray checkJson(const DocumentCheck& check, const QString& file, double dpi
     bool passes = !check.codes.empty();
     for (const CodeCheck& code : check.codes) {
         passes = passes && code.passes();
-        codes.append(QJsonObject{
+        QJsonObject entry{
             {QStringLiteral("code"), QString::fromStdString(code.code)},
             {QStringLiteral("read"), code.read},
             {QStringLiteral("written"), QString::fromStdString(code.written)},
@@ -106,11 +132,14 @@ QByteArray checkJson(const DocumentCheck& check, const QString& file, double dpi
             {QStringLiteral("bar_gain_mm"), optional(code.barGainMm, 4)},
             {QStringLiteral("pass"), code.passes()},
             {QStringLiteral("failures"), QJsonArray::fromStringList(code.failures)},
-        });
+        };
+        addGrade(entry, code.grade);
+        codes.append(entry);
     }
     const QJsonObject root{{QStringLiteral("file"), file},
                            {QStringLiteral("dpi"), dpi},
                            {QStringLiteral("pass"), passes},
+                           {QStringLiteral("count"), static_cast<qint64>(check.codes.size())},
                            {QStringLiteral("codes"), codes}};
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }

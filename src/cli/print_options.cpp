@@ -35,6 +35,12 @@ PrintOptions addPrintOptions(QCommandLineParser& parser)
                            QStringLiteral("MM"), QStringLiteral("0")),
         QCommandLineOption(QStringLiteral("quiet-zone-mark"),
                            QStringLiteral("Write '>' in the light margin right of the bars.")),
+        QCommandLineOption(QStringLiteral("ink"),
+                           QStringLiteral("Colour bars and digits #RRGGBB (default %1, a "
+                                          "placeholder spot\ncolour that scans only once "
+                                          "printed in a dark ink).")
+                               .arg(QLatin1String(DefaultInk.data(), DefaultInk.size())),
+                           QStringLiteral("COLOUR"), QLatin1String(DefaultInk.data(), DefaultInk.size())),
         QCommandLineOption(QStringLiteral("digits"),
                            QStringLiteral("Draw the digits as 'text' in the OCR-B face (default) "
                                           "or as 'outlines' of its glyphs, for a printer or a "
@@ -42,15 +48,16 @@ PrintOptions addPrintOptions(QCommandLineParser& parser)
                                           "only."),
                            QStringLiteral("FORM"), QStringLiteral("text")),
     };
-    parser.addOptions(
-        {options.magnification, options.barReduction, options.quietZoneMark, options.digits});
+    parser.addOptions({options.magnification, options.barReduction, options.quietZoneMark,
+                       options.ink, options.digits});
     return options;
 }
 
 bool anyPrintOption(const QCommandLineParser& parser, const PrintOptions& options)
 {
     return parser.isSet(options.magnification) || parser.isSet(options.barReduction)
-           || parser.isSet(options.quietZoneMark) || parser.isSet(options.digits);
+           || parser.isSet(options.quietZoneMark) || parser.isSet(options.ink)
+           || parser.isSet(options.digits);
 }
 
 std::variant<PrintControls, QString> readPrintOptions(const QCommandLineParser& parser,
@@ -79,6 +86,10 @@ std::variant<PrintControls, QString> readPrintOptions(const QCommandLineParser& 
     if (digits != u"text" && digits != u"outlines")
         return QStringLiteral("--digits takes 'text' or 'outlines'");
     controls.digits = digits == u"outlines" ? DigitForm::Outlines : DigitForm::Text;
+    const std::optional<Text> ink = inkColour(parser.value(options.ink).trimmed().toStdString());
+    if (!ink)
+        return QStringLiteral("--ink takes a colour as #RRGGBB, six hexadecimal digits");
+    controls.ink = *ink;
     return controls;
 }
 

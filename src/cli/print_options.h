@@ -1,6 +1,6 @@
 #pragma once
 // The svg command's options for print: --magnification, --bar-reduction, --quiet-zone-mark,
-// --digits.
+// --ink, --digits.
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -16,6 +16,7 @@ struct PrintOptions {
     QCommandLineOption magnification;
     QCommandLineOption barReduction;
     QCommandLineOption quietZoneMark;
+    QCommandLineOption ink;
     QCommandLineOption digits;
 };
 

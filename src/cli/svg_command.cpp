@@ -85,7 +85,8 @@ int runSvg(const QStringList& arguments)
     // On any failure the buffer is dropped: a short list leaves no output at all, and a
     // longer one never gets its tail.
     static_assert(Output::RoomAtEnd >= BarcodeGroupRoom);
-    const Text head = documentHead(extent, controls.magnification / 100, controls.digits);
+    const Text head =
+        documentHead(extent, controls.magnification / 100, controls.ink, controls.digits);
     if (anyPrintOption(parser, printOptions))
         out.append(withFirstChild(head, printDescription(controls)));
     else

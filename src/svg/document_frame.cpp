@@ -26,8 +26,6 @@ constexpr double Right =
 
 constexpr double PixelsPerPoint = 4.0 / 3.0;  // CSS: 96 px and 72 pt to the inch
 
-constexpr std::string_view Ink = "#E60012";
-
 // Fixed, "." whatever the locale, trailing zeros dropped.
 Text numberText(double value, int decimals)
 {
@@ -51,15 +49,16 @@ Text digitSize() { return integerToText(DigitSizeUnits) + "px"; }
 // are common names that a host's own style may use too: scoped under a class of the scaling
 // group, the rules reach only this document's elements, and they outweigh a host's rules
 // for the bare classes wherever those stand.
-Text styleRules(std::string_view prefix)
+Text styleRules(std::string_view prefix, std::string_view ink)
 {
-    return joinTexts({" ", prefix, ".st0{fill:", Ink, ";} ", prefix, ".st1{font-family:",
+    return joinTexts({" ", prefix, ".st0{fill:", ink, ";} ", prefix, ".st1{font-family:",
                       faces(), ";} ", prefix, ".st2{font-size:", digitSize(), ";}"});
 }
 
 }  // namespace
 
-Text documentHead(DocumentExtent extent, double magnification, DigitForm digits)
+Text documentHead(DocumentExtent extent, double magnification, std::string_view ink,
+                  DigitForm digits)
 {
     const double top = extent.stacked ? StackedTop : 0;
     const int rows = extent.stacked ? 1 : std::max(extent.lastRow, 1);
@@ -88,15 +87,15 @@ Text documentHead(DocumentExtent extent, double magnification, DigitForm digits)
     const Text scale = numberText(pixels, 10);
     if (outlines)
         return joinTexts({head, outlineDefs(), "<g transform=\"scale(", scale, ")\" fill=\"",
-                          Ink, "\">"});
+                          ink, "\">"});
 
-    const Text scope = contentName(styleRules(""));
-    head += "<style type=\"text/css\">" + styleRules("." + scope + " ") + "</style>";
+    const Text scope = contentName(styleRules("", ink));
+    head += "<style type=\"text/css\">" + styleRules("." + scope + " ", ink) + "</style>";
     // The style's values again, for programs that ignore style classes and paint the groups
     // black in a default face and size otherwise; where the classes apply, they win with the
     // same values.
     return joinTexts({head, "<g class=\"", scope, "\" transform=\"scale(", scale, ")\" fill=\"",
-                      Ink, "\" font-family=\"", faces(), "\" font-size=\"", digitSize(), "\">"});
+                      ink, "\" font-family=\"", faces(), "\" font-size=\"", digitSize(), "\">"});
 }
 
 }  // namespace kt

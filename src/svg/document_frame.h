@@ -20,11 +20,17 @@ struct DocumentExtent {
 // The nominal size: one unit of the groups is one point, a module 0.94 pt = 0.3316 mm.
 inline constexpr double NominalMagnification = 1.0;
 
+// The colour of bars and digits unless asked otherwise: a placeholder spot colour, which a
+// scanner's red light barely tells from the paper; prepress prints the spot in a dark ink.
+inline constexpr std::string_view DefaultInk = "#E60012";
+
 // The head of a document whose groups lie in extent, drawn at magnification times the
-// nominal size. Its viewBox spans every row plus the quiet zones left and right of the bars.
-// Its groups' digits are text in the style's face, or outlines that its <defs> holds.
+// nominal size, its bars and digits in ink ("#RRGGBB"). Its viewBox spans every row plus the
+// quiet zones left and right of the bars. The groups never name the colour: only the head
+// does, so every group keeps its bytes whatever the ink. Their digits are text in the
+// style's face, or outlines that the head's <defs> holds.
 Text documentHead(DocumentExtent extent, double magnification = NominalMagnification,
-                  DigitForm digits = DigitForm::Text);
+                  std::string_view ink = DefaultInk, DigitForm digits = DigitForm::Text);
 
 // Closes the scaling group and the root.
 inline constexpr std::string_view DocumentTail = "</g></svg>";

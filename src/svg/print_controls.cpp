@@ -44,9 +44,26 @@ Text printDescription(const PrintControls& controls)
                 + " mm; bar width reduction " + fixed(controls.barReductionMm, 3) + " mm";
     if (controls.quietZoneMark)
         text += "; quiet zone mark";
+    if (controls.ink != DefaultInk)
+        text += "; ink " + controls.ink;
     if (controls.digits == DigitForm::Outlines)
         text += "; digits as outlines";
     return text + "</desc>";
+}
+
+std::optional<Text> inkColour(std::string_view text)
+{
+    constexpr std::size_t Length = 7;
+    if (text.size() != Length || text[0] != '#')
+        return std::nullopt;
+    Text colour = "#";
+    for (char c : text.substr(1)) {
+        const char upper = c >= 'a' && c <= 'f' ? static_cast<char>(c - 'a' + 'A') : c;
+        if (!((upper >= '0' && upper <= '9') || (upper >= 'A' && upper <= 'F')))
+            return std::nullopt;
+        colour += upper;
+    }
+    return colour;
 }
 
 Text withFirstChild(std::string_view head, std::string_view element)

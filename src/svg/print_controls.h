@@ -1,12 +1,14 @@
 #pragma once
 // Controls for print that the command line offers beyond the window: the size the document
-// is printed at, bars narrowed for a press's ink spread, the quiet zone mark, and digits
-// drawn as outlines.
+// is printed at, bars narrowed for a press's ink spread, the quiet zone mark, the ink, and
+// digits drawn as outlines.
 
+#include <optional>
 #include <string_view>
 
 #include "core/text.h"
 #include "svg/barcode_group.h"
+#include "svg/document_frame.h"
 
 namespace kt {
 
@@ -14,9 +16,13 @@ struct PrintControls {
     double magnification = 100;  // percent of the nominal size
     double barReductionMm = 0;   // at the printed size
     bool quietZoneMark = false;
+    Text ink = Text(DefaultInk);  // "#RRGGBB", upper case
     // Outlines for a printer or a program without the digit face.
     DigitForm digits = DigitForm::Text;
 };
+
+// "#RRGGBB" in upper case, from six hex digits after a '#' in either case; nothing otherwise.
+std::optional<Text> inkColour(std::string_view text);
 
 // A module printed at magnification: 0.94 pt at 100 %.
 double moduleMm(double magnification);

@@ -51,7 +51,7 @@ TEST(CheckCommand, PassesEveryCodeSvgWritesAndMeasuresItAtNominalSize)
 {
     CliRunner cli;
     // The same code twice, in neighbouring rows: two codes, not one.
-    const std::string document = svgDocument(cli, ThreeCodes + "5901234123457\n");
+    const std::string document = printedDocument(cli, ThreeCodes + "5901234123457\n");
     ASSERT_FALSE(document.empty());
     const CheckRun run = checkDocument(cli, document);
     EXPECT_EQ(run.status, 0) << run.err;
@@ -90,7 +90,7 @@ TEST(CheckCommand, FindsEveryCodeOnceWhereCodesShareOneGroup)
     CliRunner cli;
     ASSERT_EQ(cli.shell("\"$KT_CLI\" sequence --prefix 690 --start 1 --end 15 --verify > list.txt"),
               0);
-    std::string document = svgDocument(cli, readFile(cli.folder() / "list.txt"));
+    std::string document = printedDocument(cli, readFile(cli.folder() / "list.txt"));
     for (const auto& [from, to] : {std::pair{"<g><rect", "<rect"}, {"</text></g>", "</text>"}}) {
         for (std::size_t at = document.find(from); at != std::string::npos;
              at = document.find(from, at + std::string(to).size()))
@@ -109,7 +109,7 @@ TEST(CheckCommand, FindsEveryCodeOnceWhereCodesShareOneGroup)
 TEST(CheckCommand, DoctoredDocumentsFailForTheirOwnReason)
 {
     CliRunner cli;
-    const std::string good = svgDocument(cli, ThreeCodes);
+    const std::string good = printedDocument(cli, ThreeCodes);
     ASSERT_FALSE(good.empty());
     const struct {
         const char* name;
@@ -132,6 +132,10 @@ TEST(CheckCommand, DoctoredDocumentsFailForTheirOwnReason)
                     "<rect",
                     1),
          {"4006381333931"}, "left quiet zone 5.0 modules, at least 11 needed: something is drawn"},
+        {"printed in the placeholder spot colour", svgDocument(cli, ThreeCodes),
+         {"6901234567892", "4006381333931", "5901234123457"},
+         "grade 0.0/06/660 (F), under the 1.5 that retail needs: bars in #E60012 reflect red "
+         "light like the paper (symbol contrast 21 %"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -233,7 +237,7 @@ TEST(CheckCommand, ReadsADocumentAfterAnInkscapeRoundTrip)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.moduleMm);
-        writeFile(cli.folder() / "ours.svg", svgDocument(cli, ThreeCodes, c.arguments));
+        writeFile(cli.folder() / "ours.svg", printedDocument(cli, ThreeCodes, c.arguments));
         ASSERT_EQ(cli.shell("HOME=\"$PWD\" inkscape --export-plain-svg "
                             "--export-filename=theirs.svg ours.svg >/dev/null 2>&1"),
                   0);

@@ -21,6 +21,14 @@ inline std::string svgDocument(CliRunner& cli, const std::string& list,
     return run.status == 0 ? run.out : std::string();
 }
 
+// The same, its bars and digits in black: the placeholder spot colour as prepress prints it.
+inline std::string printedDocument(CliRunner& cli, const std::string& list,
+                                   std::vector<std::string> arguments = {})
+{
+    arguments.insert(arguments.end(), {"--ink", "#000000"});
+    return svgDocument(cli, list, std::move(arguments));
+}
+
 struct CheckRun {
     int status = -1;
     QJsonObject report;

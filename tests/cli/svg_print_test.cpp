@@ -29,7 +29,7 @@ TEST(SvgPrint, MagnificationAndReductionMeasureRightOnARender)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.magnification << " %, " << c.reductionMm << " mm");
         const std::string document =
-            svgDocument(cli, TwoCodes,
+            printedDocument(cli, TwoCodes,
                         {"--magnification", std::to_string(c.magnification), "--bar-reduction",
                          std::to_string(c.reductionMm)});
         ASSERT_FALSE(document.empty());
@@ -59,6 +59,8 @@ TEST(SvgPrint, RefusesValuesOutsideTheirRange)
     CliRunner cli;
     const std::string magnificationRange =
         "korvane-tessaly-cli svg: --magnification takes a percentage from 80 to 200";
+    const std::string inkRange =
+        "korvane-tessaly-cli svg: --ink takes a colour as #RRGGBB, six hexadecimal digits";
     const struct {
         std::vector<std::string> arguments;
         std::string error;
@@ -78,6 +80,11 @@ TEST(SvgPrint, RefusesValuesOutsideTheirRange)
          "korvane-tessaly-cli svg: --bar-reduction takes millimetres from 0 to less than half "
          "a module, 0.1658 mm at 100 %"},
         {{"--digits", "paths"}, "korvane-tessaly-cli svg: --digits takes 'text' or 'outlines'"},
+        {{"--ink", "black"}, inkRange},
+        {{"--ink", "#12345"}, inkRange},
+        {{"--ink", "#1234567"}, inkRange},
+        {{"--ink", "#12345G"}, inkRange},
+        {{"--ink", "000000"}, inkRange},
         {{"--magnification", "80", "--bar-reduction", "0.14"},
          "korvane-tessaly-cli svg: --bar-reduction takes millimetres from 0 to less than half "
          "a module, 0.1326 mm at 80 %"},
@@ -113,6 +120,9 @@ TEST(SvgPrint, ADocumentMadeWithAnOptionSaysSo)
         {{"--digits", "outlines"},
          "<desc>Printed at 100.0 % of nominal size, module 0.3316 mm; bar width reduction "
          "0.000 mm; digits as outlines</desc>"},
+        {{"--ink", "#1a1a1a"},
+         "<desc>Printed at 100.0 % of nominal size, module 0.3316 mm; bar width reduction "
+         "0.000 mm; ink #1A1A1A</desc>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.description);
@@ -149,10 +159,37 @@ TEST(SvgPrint, OutlinesTakeDigitsOnly)
     EXPECT_FALSE(std::filesystem::exists(cli.folder() / "out.svg"));
 }
 
+TEST(SvgPrint, InkColoursTheStyleAndTheScalingGroupAlone)
+{
+    CliRunner cli;
+    const std::string plain = svgDocument(cli, TwoCodes);
+    const std::string inked = svgDocument(cli, TwoCodes, {"--ink", "#00205b"});
+    ASSERT_FALSE(plain.empty());
+    EXPECT_EQ(groupsOf(inked), groupsOf(plain));
+    // Where the default stood, in the style and on the scaling group, and nowhere else; the
+    // style's scope is named after its rules, so that a document of another ink pasted
+    // beside this one keeps its own.
+    const auto scopeOf = [](const std::string& document) {
+        std::smatch found;
+        std::regex_search(document, found, std::regex("<g class=\"(kt-[0-9a-f]{8})\""));
+        return found.str(1);
+    };
+    ASSERT_FALSE(scopeOf(plain).empty());
+    EXPECT_NE(scopeOf(inked), scopeOf(plain));
+    std::string expected = plain;
+    for (std::size_t at = 0; (at = expected.find("#E60012", at)) != std::string::npos;)
+        expected.replace(at, 7, "#00205B");
+    expected = std::regex_replace(expected, std::regex(scopeOf(plain)), scopeOf(inked));
+    const std::size_t desc = inked.find("<desc>");
+    ASSERT_NE(desc, std::string::npos);
+    EXPECT_EQ(inked.substr(0, desc) + inked.substr(inked.find("</desc>") + 7), expected);
+    EXPECT_EQ(inked.find("#E60012"), std::string::npos);
+}
+
 TEST(SvgPrint, TheQuietZoneMarkStandsInTheRightMarginOfEveryCode)
 {
     CliRunner cli;
-    const std::string document = svgDocument(cli, TwoCodes, {"--quiet-zone-mark"});
+    const std::string document = printedDocument(cli, TwoCodes, {"--quiet-zone-mark"});
     // Its cell of one digit's advance ends 7 modules right of the last bar, on the digits'
     // baseline and in their style.
     const std::regex mark("<text transform=\"matrix\\(1 0 0 1 99\\.532 ([0-9.]+)\\)\" "
@@ -174,7 +211,7 @@ TEST(SvgPrint, ProgressGoesToATerminalAlone)
     CliRunner cli;
     ASSERT_EQ(cli.shell("\"$KT_CLI\" sequence --prefix 6 --start 1 --end 1000000 > long.txt"
                         " && \"$KT_CLI\" sequence --prefix 6 --start 1 --end 200 --verify"
-                        " | \"$KT_CLI\" svg -o long.svg"),
+                        " | \"$KT_CLI\" svg --ink '#000000' -o long.svg"),
               0);
     const struct {
         const char* command;

@@ -75,7 +75,7 @@ TEST(DocumentFrame, HeadCarriesTheSizeOfItsRowsAndQuietZones)
 // scaling group alone.
 TEST(DocumentFrame, AnOutlinesHeadHoldsTheGlyphsAndNoStyle)
 {
-    const Text head = documentHead({false, 1}, 1, DigitForm::Outlines);
+    const Text head = documentHead({false, 1}, 1, DefaultInk, DigitForm::Outlines);
     const Text root =
         R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
         R"(width="106.22pt" height="76pt" viewBox="-0.186667 0 141.626667 101.333333">)";

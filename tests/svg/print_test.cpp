@@ -176,7 +176,7 @@ TEST_F(PrintTest, PastedIntoAHostWithTheSameClassesEachKeepsItsColours)
     for (const DigitForm digits : {DigitForm::Text, DigitForm::Outlines}) {
         const bool outlines = digits == DigitForm::Outlines;
         SCOPED_TRACE(outlines ? "outlines" : "text");
-        Text document = documentHead({false, 2}, 1, digits);
+        Text document = documentHead({false, 2}, 1, DefaultInk, digits);
         std::vector<char> room(BarcodeGroupRoom);
         const GroupStyle style{0, false, digits};
         for (const auto& [body, row] : {std::pair{"690123456789", 1}, {"400638133393", 2}})
@@ -230,7 +230,7 @@ TEST_F(PrintTest, OutlinesNeedNoFace)
 {
     PrintControls controls;
     controls.digits = DigitForm::Outlines;
-    Text document = documentHead({false, 1}, 1, DigitForm::Outlines);
+    Text document = documentHead({false, 1}, 1, DefaultInk, DigitForm::Outlines);
     std::vector<char> room(BarcodeGroupRoom);
     document.append(room.data(), writeBarcodeGroup(room.data(), "690123456789", 0, 1,
                                                    groupStyle(controls)));
