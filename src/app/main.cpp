@@ -3,7 +3,7 @@
 #include <cfenv>
 #include <csignal>
 
-#include "app/digit_face.h"
+#include "app/digit_face_loader.h"
 #include "app/main_window.h"
 
 int main(int argc, char* argv[])

@@ -31,7 +31,7 @@ public:
     CodeListEdit& codeListEdit() const;
     QWidget* previewCanvas() const;
     QtToolkit& toolkit() { return *toolkit_; }
-    // The last document of the copy and save commands; its memory goes with the window.
+    // What the copy and save commands keep between clicks; it goes with the window.
     const SvgState& svgState() const { return svgState_; }
 
 private:

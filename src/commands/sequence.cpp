@@ -5,6 +5,7 @@
 #include <string_view>
 #include <variant>
 
+#include "commands/messages.h"
 #include "commands/verify.h"
 #include "core/check_digit.h"
 #include "core/symbol.h"
@@ -21,8 +22,6 @@ static_assert(sizeof Zeros - 1 == std::size_t{Ean13.bodyLength});
 // How far start may lie above end and still count as not above it.
 constexpr double Tolerance = 0.0000001;
 
-// 错误！
-constexpr char ErrorTitle[] = "\xB4\xED\xCE\xF3\xA3\xA1";
 // 起始数值大于终止数值
 constexpr char StartAboveEndMessage[] =
     "\xC6\xF0\xCA\xBC\xCA\xFD\xD6\xB5\xB4\xF3\xD3\xDA\xD6\xD5\xD6\xB9\xCA\xFD\xD6\xB5";

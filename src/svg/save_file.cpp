@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "commands/messages.h"
 #include "commands/verify.h"
 #include "svg/code_count.h"
 #include "svg/svg_document.h"
@@ -12,22 +13,17 @@ namespace kt {
 
 namespace {
 
-// The proposed names' generator: a linear congruential generator giving 15-bit values.
-std::uint32_t RandomState = 1;
-// Grows with every reseed, so two reseeds within one millisecond still differ.
-std::uint32_t ReseedCounter = 0;
-
-void reseedRandom(std::uint32_t ticks)
+void reseed(NameNumbers& numbers, std::uint32_t ticks)
 {
-    const std::uint32_t seed = ticks + ReseedCounter;
-    ReseedCounter += 100 + (seed & 0xFF);
-    RandomState = seed;
+    const std::uint32_t seed = ticks + numbers.reseeds;
+    numbers.reseeds += 100 + (seed & 0xFF);
+    numbers.state = seed;
 }
 
-int nextRandom()
+int nextNumber(NameNumbers& numbers)
 {
-    RandomState = RandomState * 1103515245u + 12345u;
-    return static_cast<int>((RandomState >> 16) & 0x7FFF);
+    numbers.state = numbers.state * 1103515245u + 12345u;
+    return static_cast<int>((numbers.state >> 16) & 0x7FFF);
 }
 
 }  // namespace
@@ -40,10 +36,10 @@ void saveSvgFile(Toolkit& ui, SvgState& state)
     if (findCodeLines(ui.editText(Control::CodeListEdit)).count
         <= static_cast<std::size_t>(MaxDocumentCodes))
         verifyCodeList(ui);
-    reseedRandom(ui.tickCount());
+    reseed(state.nameNumbers, ui.tickCount());
     const SvgOutcome outcome = copySvgDocument(ui, state);
     const Text proposedName =
-        joinTexts({ProposedNameStart, integerToText(nextRandom() % 100001)});
+        joinTexts({ProposedNameStart, integerToText(nextNumber(state.nameNumbers) % 100001)});
 
     // An empty list, and one that stopped the copy, leave no finished document to write.
     if (outcome != SvgOutcome::Complete)

@@ -64,7 +64,6 @@ SvgBuild buildSvgText(std::string_view listText, bool stacked, int maxCodes)
 
 SvgOutcome copySvgDocument(Toolkit& ui, SvgState& state)
 {
-    state.emptyListFlag = false;
     releaseSvgDocument(state);  // the old document need not outlive the start of the new one
     SvgBuild build = buildSvgText(ui.editText(Control::CodeListEdit),
                                   ui.isChecked(Control::StackedOutputCheck));
@@ -75,7 +74,6 @@ SvgOutcome copySvgDocument(Toolkit& ui, SvgState& state)
         ui.setClipboardText(state.svgDocument);
         break;
     case SvgOutcome::EmptyList:
-        state.emptyListFlag = true;
         break;
     case SvgOutcome::ShortLine:
         showShortLineMessage(ui);

@@ -4,8 +4,6 @@
 
 namespace kt {
 
-// 错误！
-inline constexpr char ErrorTitle[] = "\xB4\xED\xCE\xF3\xA3\xA1";
 // 条码过多：一个文档最多 ... 个条码   (the limit goes between the two pieces)
 inline constexpr char TooManyCodesStart[] =
     "\xCC\xF5\xC2\xEB\xB9\xFD\xB6\xE0\xA3\xBA\xD2\xBB\xB8\xF6\xCE\xC4\xB5\xB5\xD7\xEE\xB6\xE0";

@@ -1,17 +1,28 @@
 #pragma once
-// What outlives one copy command: the last document built, and whether its list was empty.
-// The window owns one and hands it to the copy and save commands; the save command reads it.
+// What the window's commands keep from one click to the next. Only copy and save keep
+// anything: the last document built, and the numbers for the names that save proposes. The
+// window owns one and hands it to both.
+
+#include <cstdint>
 
 #include "core/text.h"
 
 namespace kt {
 
-struct SvgState {
-    Text svgDocument;
-    bool emptyListFlag = false;
+// A linear congruential generator of 15-bit values, reseeded from the clock at every save.
+struct NameNumbers {
+    std::uint32_t state = 1;
+    // Grows with every reseed, so two reseeds within one millisecond still differ.
+    std::uint32_t reseeds = 0;
 };
 
-// Gives the document's memory back, as the window does on exit.
+struct SvgState {
+    // The last document built: on the clipboard and written by save when it was complete.
+    Text svgDocument;
+    NameNumbers nameNumbers;
+};
+
+// Gives the document's memory back, as each copy does before it builds the next one.
 void releaseSvgDocument(SvgState& state);
 
 }  // namespace kt

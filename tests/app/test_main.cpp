@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/digit_face.h"
+#include "app/digit_face_loader.h"
 
 // Widget tests run without a display unless the environment names a platform.
 int main(int argc, char* argv[])

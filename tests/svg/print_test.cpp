@@ -14,6 +14,7 @@
 #include <set>
 
 #include "print_measure.h"
+#include "render_tools.h"
 #include "svg/barcode_group.h"
 #include "svg/document_frame.h"
 #include "svg/print_controls.h"
@@ -26,13 +27,6 @@ namespace fs = std::filesystem;
 
 constexpr double DotsPerInch = 600;
 constexpr double DocumentModuleMillimetres = 0.94 / 72 * 25.4;  // 0.3316
-
-bool toolsPresent()
-{
-    return std::system("command -v rsvg-convert >/dev/null && command -v zbarimg >/dev/null"
-                       " && command -v fc-match >/dev/null")
-           == 0;
-}
 
 std::string quoted(const fs::path& path)
 {
@@ -57,7 +51,7 @@ class PrintTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (!toolsPresent())
+        if (!toolsPresent({"fc-match"}))
             GTEST_SKIP() << "rsvg-convert, zbarimg or fc-match missing (scripts/setup)";
         std::string pattern = (fs::temp_directory_path() / "kt-print-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);

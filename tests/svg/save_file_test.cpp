@@ -21,13 +21,13 @@ TEST(SaveFile, WritesTheClipboardDocumentUnderAFreshRandomName)
     const Text document = documentHead({}) + fixtureGroup("row1") + "</g></svg>";
     std::set<Text> names;
     FakeToolkit ui;
+    SvgState state;  // the window's, kept from click to click
     ui.ticks = 4711;  // every click in the same millisecond
     for (int click = 0; click < 5; ++click) {
         ui.texts[Control::CodeListEdit] = "690123456789";
         ui.saveDialogAnswer = "/home/user/file" + std::to_string(click) + ".svg";
         ui.clipboard.clear();
 
-        SvgState state;
         saveSvgFile(ui, state);
 
         ASSERT_EQ(ui.clipboard, std::vector<Text>{document});

@@ -68,12 +68,13 @@ TEST(SvgDocument, CopyCommandOutcomes)
         FakeToolkit ui;
         ui.texts[Control::CodeListEdit] = c.list;
         ui.checks[Control::StackedOutputCheck] = c.stacked;
-        SvgState state{"an older document", !c.emptyList};
+        SvgState state;
+        state.svgDocument = "an older document";
 
-        buildSvgDocument(ui, state);
+        const SvgOutcome outcome = copySvgDocument(ui, state);
 
         EXPECT_EQ(state.svgDocument, c.document);
-        EXPECT_EQ(state.emptyListFlag, c.emptyList);
+        EXPECT_EQ(outcome == SvgOutcome::EmptyList, c.emptyList);
         if (c.copied)
             EXPECT_EQ(ui.clipboard, std::vector<Text>{c.document});
         else
@@ -113,7 +114,6 @@ TEST(SvgDocument, ListOverTheLimitIsRefusedBeforeAnythingIsBuilt)
     EXPECT_EQ(ui.messages, std::vector<RecordedMessage>{tooMany});
     EXPECT_TRUE(ui.clipboard.empty());
     EXPECT_EQ(state.svgDocument, head(MaxDocumentCodes + 1));
-    EXPECT_FALSE(state.emptyListFlag);
 }
 
 }  // namespace

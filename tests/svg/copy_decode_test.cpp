@@ -9,18 +9,13 @@
 #include <set>
 
 #include "fake_toolkit.h"
+#include "render_tools.h"
 #include "svg/svg_document.h"
 
 namespace kt {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool toolsPresent()
-{
-    return std::system("command -v rsvg-convert >/dev/null && command -v zbarimg >/dev/null")
-           == 0;
-}
 
 // A folder of its own for each run, so that runs side by side do not meet.
 fs::path scratchFolder()

@@ -1,4 +1,4 @@
-#include "app/digit_face.h"
+#include "app/digit_face_loader.h"
 
 #include <QFontDatabase>
 #include <QString>

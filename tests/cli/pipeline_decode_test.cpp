@@ -7,15 +7,10 @@
 #include <sstream>
 
 #include "cli_run.h"
+#include "render_tools.h"
 
 namespace kt {
 namespace {
-
-bool toolsPresent()
-{
-    return std::system("command -v rsvg-convert >/dev/null && command -v zbarimg >/dev/null")
-           == 0;
-}
 
 std::set<std::string> lines(const std::string& text)
 {
