@@ -150,6 +150,11 @@ TEST(SvgPrint, OutlinesTakeDigitsOnly)
     EXPECT_NE(document.find("<title>4006381333931</title>"), std::string::npos);
     const std::string text = svgDocument(cli, TwoCodes);
     EXPECT_EQ(text.find("<use"), std::string::npos);
+    // The self-check reads the digits the outlines draw, as it reads text.
+    const CheckRun check =
+        checkDocument(cli, printedDocument(cli, TwoCodes, {"--digits", "outlines"}));
+    EXPECT_EQ(check.status, 0) << check.err;
+    EXPECT_EQ(codesOf(check).size(), 2u);
 
     const CliRun run =
         cli.run({"svg", "--digits", "outlines", "-o", "out.svg"}, "6901234567892\n69012345x789\n");
