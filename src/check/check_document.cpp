@@ -6,6 +6,8 @@
 
 #include "check/check_decode.h"
 #include "check/check_measure.h"
+#include "check/digit_measures.h"
+#include "check/digit_shapes.h"
 #include "core/check_digit.h"
 #include "core/group_layout.h"
 #include "core/module_pattern.h"
@@ -29,6 +31,8 @@ struct Found {
     std::optional<BarMeasures> bars;
     std::optional<MeasureFailure> failure;
     std::optional<SymbolGrade> grade;
+    std::optional<DigitMeasures> digits;
+    std::optional<std::string> outlines;  // the digits' shapes, read as the face's
 };
 
 struct PlacedText {
@@ -64,6 +68,25 @@ RasterView bandView(const GreyBand& band, const Page& page)
 {
     return {band.width, band.height, band.colours.data(), static_cast<std::size_t>(band.width),
             page.pixelsPerMm, 0, band.top};
+}
+
+// What the digits' shapes read as, held against the digit face at their height; it counts
+// only where no texts are written.
+std::optional<std::string> readShapes(const RasterView& view, const DigitMeasures& digits)
+{
+    int height = 0;
+    for (const DigitGroupMeasure& group : digits.groups) {
+        for (const GlyphBox& glyph : group.glyphs)
+            height = std::max(height, glyph.bottom - glyph.top);
+    }
+    if (height == 0)
+        return std::nullopt;
+    return readOutlines(view, digits, digitFaceShapes(height));
+}
+
+SymbolPlace placeOf(const BarMeasures& bars)
+{
+    return {bars.left, bars.right, bars.top, bars.bottom, bars.module};
 }
 
 // The grade, and what brings it under the least that retail accepts.
@@ -240,11 +263,12 @@ DocumentCheck checkDocument(const Scene& scene, const Page& page,
             }
             if (firstRow < own || firstRow >= own + step)
                 continue;  // another band's
-            if (one.bars)
-                one.grade = gradeSymbol(bandView(band, page),
-                                        {one.bars->left, one.bars->right, one.bars->top,
-                                         one.bars->bottom, one.bars->module},
-                                        seen.code);
+            if (one.bars) {
+                const RasterView view = bandView(band, page);
+                one.grade = gradeSymbol(view, placeOf(*one.bars), seen.code);
+                one.digits = measureDigits(view, placeOf(*one.bars));
+                one.outlines = readShapes(view, *one.digits);
+            }
             found.push_back(one);
         }
         if (progress)
@@ -281,11 +305,17 @@ DocumentCheck checkDocument(const Scene& scene, const Page& page,
         check.written = written.digits;
         if (written.layers > 1)
             check.failures << overlapText(written.layers);
-        if (check.written != check.code)
+        if (one.digits) {
+            check.digits = judgeDigits(*one.digits, placeOf(*one.bars), page.pixelsPerMm,
+                                       check.code, {check.written, one.outlines});
+            for (const std::string& failure : check.digits->failures)
+                check.failures << QString::fromStdString(failure);
+        } else if (check.written != check.code) {
             check.failures << (check.written.empty()
                                    ? QStringLiteral("no digits written under it")
                                    : QStringLiteral("the digits under it read %1")
                                          .arg(QString::fromStdString(check.written)));
+        }
         if (one.grade)
             judgeGrade(check, *one.grade);
         if (one.bars)

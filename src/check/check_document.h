@@ -12,6 +12,7 @@
 
 #include "check/check_render.h"
 #include "check/check_scene.h"
+#include "check/digit_verdict.h"
 #include "check/symbol_grade.h"
 
 namespace kt::check {
@@ -30,6 +31,7 @@ struct CodeCheck {
     std::optional<double> quietRight;
     std::optional<double> barGainMm;      // mean, against nominal
     std::optional<SymbolGrade> grade;     // as a verifier grades it
+    std::optional<DigitVerdict> digits;   // as the render shows them
     QStringList failures;
 
     bool passes() const { return failures.isEmpty(); }

@@ -34,6 +34,27 @@ QJsonValue optional(const std::optional<double>& value, int decimals)
     return std::round(*value * scale) / scale;
 }
 
+// Whether the digits under a code are its digits: "same" or "differ" for texts; "outlines",
+// "outlines differ" or "outlines not read" for shapes; "none" where nothing is drawn.
+QString digitsText(const CodeCheck& code)
+{
+    if (!code.read)
+        return QStringLiteral("-");
+    if (!code.digits)
+        return code.written == code.code ? QStringLiteral("same") : QStringLiteral("differ");
+    switch (code.digits->drawnAs) {
+    case DrawnAs::Text:
+        return code.digits->read ? QStringLiteral("same") : QStringLiteral("differ");
+    case DrawnAs::Outlines:
+        if (code.digits->readAs.empty())
+            return QStringLiteral("outlines not read");
+        return code.digits->read ? QStringLiteral("outlines") : QStringLiteral("outlines differ");
+    case DrawnAs::Nothing:
+        break;
+    }
+    return QStringLiteral("none");
+}
+
 // "3.5/06/660 A", as GS1 writes a grade, and its letter.
 QString gradeText(const std::optional<SymbolGrade>& grade)
 {
@@ -60,6 +81,19 @@ void addGrade(QJsonObject& code, const std::optional<SymbolGrade>& grade)
     field("scan_lines_decoded", g.linesDecoded);
 }
 
+QJsonValue digitsJson(const std::optional<DigitVerdict>& digits)
+{
+    if (!digits)
+        return QJsonValue::Null;
+    const std::string_view drawn = drawnAsName(digits->drawnAs);
+    return QJsonObject{
+        {QStringLiteral("drawn_as"), QString::fromLatin1(drawn.data(), drawn.size())},
+        {QStringLiteral("read"), digits->read},
+        {QStringLiteral("height_mm"), optional(digits->heightMm, 3)},
+        {QStringLiteral("clearance_mm"), optional(digits->clearanceMm, 3)},
+    };
+}
+
 }  // namespace
 
 QString checkTable(const DocumentCheck& check)
@@ -75,9 +109,7 @@ QString checkTable(const DocumentCheck& check)
     for (const CodeCheck& code : check.codes) {
         rows.push_back({QString::fromStdString(code.code),
                         QStringLiteral("%1, %2").arg(code.xMm, 0, 'f', 1).arg(code.yMm, 0, 'f', 1),
-                        !code.read                 ? QStringLiteral("-")
-                        : code.written == code.code ? QStringLiteral("same")
-                                                    : QStringLiteral("differ"),
+                        digitsText(code),
                         fixed(code.moduleMm, 3), fixed(code.magnification, 1, QStringLiteral(" %")),
                         fixed(code.heightMm, 2),
                         code.quietLeft ? fixed(code.quietLeft, 1) + u'/' + fixed(code.quietRight, 1)
@@ -134,6 +166,7 @@ QByteArray checkJson(const DocumentCheck& check, const QString& file, double dpi
             {QStringLiteral("failures"), QJsonArray::fromStringList(code.failures)},
         };
         addGrade(entry, code.grade);
+        entry.insert(QStringLiteral("digits"), digitsJson(code.digits));
         codes.append(entry);
     }
     const QJsonObject root{{QStringLiteral("file"), file},

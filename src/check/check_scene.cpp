@@ -23,29 +23,7 @@ struct Frame {
 bool isPlain(QStringView name)
 {
     return name == u"rect" || name == u"text" || name == u"tspan" || name == u"title"
-           || name == u"desc" || name == u"use";
-}
-
-// The box a text's characters can take, from its anchor on the baseline.
-Box textBox(const SceneText& text)
-{
-    const double extent = TextEm * text.scale;
-    const double length = std::max<qsizetype>(1, text.content.trimmed().size());
-    return Box{text.anchor.x - extent, text.anchor.y - extent, text.anchor.x + extent * length,
-               text.anchor.y + extent / 2};
-}
-
-// The character a <use> of the documents' digit outlines draws: their paths are named after
-// it, "...-6" for a 6 and "...-gt" for the mark; nothing for other uses.
-QString outlineCharacter(QStringView reference)
-{
-    const qsizetype dash = reference.lastIndexOf(u'-');
-    if (!reference.startsWith(u'#') || dash < 0)
-        return {};
-    const QStringView name = reference.sliced(dash + 1);
-    if (name == u"gt")
-        return QStringLiteral(">");
-    return name.size() == 1 && name[0].isDigit() ? name.toString() : QString();
+           || name == u"desc";
 }
 
 Affine ownTransform(const QXmlStreamAttributes& attributes)
@@ -104,14 +82,6 @@ std::optional<Scene> readScene(QString source)
                 openText = static_cast<int>(scene.texts.size());
                 textPlaced = placed;
                 scene.texts.push_back({frame.transform.map(at), frame.transform.scale(), {}});
-            } else if (name == u"use") {
-                const QString character = outlineCharacter(attributes.value(
-                    QLatin1String("http://www.w3.org/1999/xlink"), QLatin1String("href")));
-                if (!character.isEmpty()) {
-                    scene.texts.push_back(
-                        {frame.transform.map(at), frame.transform.scale(), character});
-                    box = textBox(scene.texts.back());
-                }
             } else if (name == u"tspan" && openText >= 0 && !textPlaced && placed) {
                 scene.texts[static_cast<std::size_t>(openText)].anchor = frame.transform.map(at);
                 textPlaced = true;
@@ -125,8 +95,12 @@ std::optional<Scene> readScene(QString source)
             Frame frame = frames.back();
             frames.pop_back();
             if (xml.name() == u"text" && openText >= 0) {
-                frame.box = frame.box.united(
-                    textBox(scene.texts[static_cast<std::size_t>(openText)]));
+                const SceneText& text = scene.texts[static_cast<std::size_t>(openText)];
+                const double extent = TextEm * text.scale;
+                const double length = std::max<qsizetype>(1, text.content.trimmed().size());
+                frame.box = frame.box.united(Box{text.anchor.x - extent, text.anchor.y - extent,
+                                                 text.anchor.x + extent * length,
+                                                 text.anchor.y + extent / 2});
                 openText = -1;
             }
             if (frame.isGroup && !frame.holdsGroup && !frame.holdsUnknown && !frame.box.isEmpty())

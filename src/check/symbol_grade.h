@@ -10,6 +10,7 @@
 #include "check/raster_view.h"
 #include "check/reference_decode.h"
 #include "check/scan_grade.h"
+#include "core/symbol.h"
 
 namespace kt::check {
 
@@ -24,8 +25,8 @@ struct SymbolPlace {
 
 // The light margins a profile takes in on either side of the bars, in modules.
 struct Margins {
-    double left = 11;
-    double right = 7;
+    double left = Ean13.leftLightMargin;
+    double right = Ean13.rightLightMargin;
 };
 
 inline constexpr int ScanLines = 10;

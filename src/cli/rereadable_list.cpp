@@ -82,7 +82,10 @@ bool RereadableList::copyToSpool(std::FILE* from)
     return true;
 }
 
-std::optional<int> RereadableList::lastCodeRow()
+std::optional<int> RereadableList::lastCodeRow() { return lastCodeRow({}); }
+
+std::optional<int> RereadableList::lastCodeRow(
+    const std::function<void(std::string_view)>& seeLine)
 {
     if (!file_)
         return {};  // error_ says why the copy failed
@@ -99,6 +102,8 @@ std::optional<int> RereadableList::lastCodeRow()
             const std::optional<std::string_view> line = reader.next();
             if (!line)
                 break;
+            if (seeLine)
+                seeLine(*line);
             if (!toCodeLine(*line, scratch).empty())
                 lastRow = lineNumber;
         }

@@ -8,7 +8,9 @@
 #include <QTemporaryFile>
 
 #include <cstdio>
+#include <functional>
 #include <optional>
+#include <string_view>
 
 namespace kt::cli {
 
@@ -23,6 +25,8 @@ public:
     // The number of the last line that holds a code (0 when none), the file left at the
     // start of the list again. Nothing when reading or copying failed; errorString() says why.
     std::optional<int> lastCodeRow();
+    // The same, showing seeLine every line read, as read.
+    std::optional<int> lastCodeRow(const std::function<void(std::string_view)>& seeLine);
 
     // Where the list is read from: the file given or its copy.
     std::FILE* file() const { return file_; }

@@ -7,6 +7,7 @@
 #include "cli/cli.h"
 #include "cli/code_line_reader.h"
 #include "cli/command_line.h"
+#include "cli/family_line.h"
 #include "cli/input.h"
 #include "cli/output.h"
 #include "cli/print_options.h"
@@ -16,12 +17,78 @@
 #include "svg/barcode_group.h"
 #include "svg/digit_outlines.h"
 #include "svg/document_frame.h"
+#include "svg/family_group.h"
 
 namespace kt::cli {
 
 namespace {
 
 const QString Name = QStringLiteral("svg");
+
+// The rows of the first pass have gone by: the list grew between the passes.
+bool pastLastRow(int lineNumber, const DocumentExtent& extent)
+{
+    return !extent.stacked && lineNumber > extent.lastRow;
+}
+
+QString changedListMessage() { return QStringLiteral("the code list changed while it was read"); }
+
+QString writeFailedMessage(const Output& out)
+{
+    return QStringLiteral("cannot write: %1").arg(out.errorString());
+}
+
+// The groups of the lines of list, read as the window reads them, appended to out; the
+// words of the refusal when a line is refused or the writing fails.
+QString writeGroups(Output& out, std::FILE* list, const DocumentExtent& extent,
+                    const GroupStyle& style)
+{
+    CodeLineReader codes(list);
+    Progress progress(Name);
+    while (const std::optional<std::string_view> code = codes.next()) {
+        const int lineNumber = codes.lineNumber();
+        if (lineNumber % 65536 == 0 && progress.isShown())
+            progress.show(QStringLiteral("%1 lines").arg(lineNumber));
+        if (code->empty())
+            continue;  // its row stays empty
+        if (pastLastRow(lineNumber, extent))
+            return changedListMessage();
+        const std::string_view body = code->substr(0, Ean13.bodyLength);
+        if (style.digits == DigitForm::Outlines && !hasOutlines(body))
+            return QStringLiteral("line %1 holds a character other than a digit, which has no "
+                                  "outline")
+                .arg(lineNumber);
+        if (extent.stacked)
+            out.advance(writeBarcodeGroup(out.room(), body, 0, std::nullopt, style));
+        else
+            out.advance(writeBarcodeGroup(out.room(), body, 0, lineNumber, style));
+        if (!out.flushWhenFull())
+            return writeFailedMessage(out);
+    }
+    return codes.error();
+}
+
+// The same for lines read as codes of kind with their add-ons.
+QString writeFamilyGroups(Output& out, std::FILE* list, SymbolKind kind,
+                          const DocumentExtent& extent, const GroupStyle& style)
+{
+    FamilyLineReader codes(list, kind);
+    Progress progress(Name);
+    while (const std::optional<std::optional<FamilyCode>> code = codes.next()) {
+        const int lineNumber = codes.lineNumber();
+        if (lineNumber % 65536 == 0 && progress.isShown())
+            progress.show(QStringLiteral("%1 lines").arg(lineNumber));
+        if (!*code)
+            continue;
+        if (pastLastRow(lineNumber, extent))
+            return changedListMessage();
+        const std::optional<int> row = extent.stacked ? std::nullopt : std::optional(lineNumber);
+        out.append(buildFamilyGroup(**code, row, style));
+        if (!out.flushWhenFull())
+            return writeFailedMessage(out);
+    }
+    return codes.error();
+}
 
 }  // namespace
 
@@ -36,8 +103,11 @@ int runSvg(const QStringList& arguments)
         "exit status 1 (with -o, no file is written). Unlike the window, there is no limit\n"
         "on the number of codes: the document is written as the list is read. In rows the\n"
         "list is read twice, as the document's size needs the number of rows first;\n"
-        "standard input goes to a temporary file for that. With --digits outlines, a line\n"
-        "whose first 12 characters are not all digits ends the program like a short one."));
+        "standard input goes to a temporary file for that. With --symbology, each line\n"
+        "is read as a code of that symbology with its add-on, and the list is always read\n"
+        "twice, as the document's width needs the longest add-on. With --digits outlines,\n"
+        "a line whose first 12 characters are not all digits ends the program like a short\n"
+        "one."));
     addListArgument(parser);
     const QCommandLineOption stacked(QStringLiteral("stacked"),
                                      QStringLiteral("Place every code at one spot, stacked."));
@@ -50,12 +120,20 @@ int runSvg(const QStringList& arguments)
     parser.addOption(stacked);
     parser.addOption(output);
     const PrintOptions printOptions = addPrintOptions(parser);
+    const QCommandLineOption symbologyOption = addSymbologyOption(parser);
     if (const std::optional<int> status = parseSubcommand(parser, arguments, 1))
         return *status;
+    const auto symbology = readSymbology(parser, symbologyOption);
+    if (const QString* refusal = std::get_if<QString>(&symbology))
+        return usageError(Name, *refusal);
+    const std::optional<SymbolKind> family = std::get<std::optional<SymbolKind>>(symbology);
     const auto print = readPrintOptions(parser, printOptions);
     if (const QString* refusal = std::get_if<QString>(&print))
         return usageError(Name, *refusal);
     const PrintControls& controls = std::get<PrintControls>(print);
+    if (family && controls.digits == DigitForm::Outlines)
+        return usageError(Name, QStringLiteral("--digits outlines draws EAN-13 codes only, "
+                                               "without --symbology"));
     const GroupStyle style = groupStyle(controls);
 
     const Input input(Name, parser);
@@ -65,9 +143,13 @@ int runSvg(const QStringList& arguments)
     std::FILE* list = input.file();
     std::optional<RereadableList> rows;
     DocumentExtent extent{isStacked};
-    if (!isStacked) {
+    int addOnDigits = 0;
+    if (!isStacked || family) {
         rows.emplace(list);
-        const std::optional<int> lastRow = rows->lastCodeRow();
+        const std::optional<int> lastRow = rows->lastCodeRow([&](std::string_view line) {
+            if (family)
+                addOnDigits = longerAddOn(*family, line, addOnDigits);
+        });
         if (!lastRow) {
             printError(Name, rows->errorString());
             return Failure;
@@ -85,47 +167,24 @@ int runSvg(const QStringList& arguments)
     // On any failure the buffer is dropped: a short list leaves no output at all, and a
     // longer one never gets its tail.
     static_assert(Output::RoomAtEnd >= BarcodeGroupRoom);
-    const Text head =
-        documentHead(extent, controls.magnification / 100, controls.ink, controls.digits);
+    const double magnification = controls.magnification / 100;
+    const Text head = family ? documentHead(extent, magnification,
+                                            familyBounds(*family, addOnDigits, style),
+                                            controls.ink)
+                             : documentHead(extent, magnification, controls.ink, controls.digits);
     if (anyPrintOption(parser, printOptions))
         out.append(withFirstChild(head, printDescription(controls)));
     else
         out.append(head);
-    CodeLineReader codes(list);
-    Progress progress(Name);
-    while (const std::optional<std::string_view> code = codes.next()) {
-        const int lineNumber = codes.lineNumber();
-        if (lineNumber % 65536 == 0 && progress.isShown())
-            progress.show(QStringLiteral("%1 lines").arg(lineNumber));
-        if (code->empty())
-            continue;  // its row stays empty
-        if (!isStacked && lineNumber > extent.lastRow) {
-            printError(Name, QStringLiteral("the code list changed while it was read"));
-            return Failure;
-        }
-        const std::string_view body = code->substr(0, Ean13.bodyLength);
-        if (style.digits == DigitForm::Outlines && !hasOutlines(body)) {
-            printError(Name, QStringLiteral("line %1 holds a character other than a digit, "
-                                            "which has no outline")
-                                 .arg(lineNumber));
-            return Failure;
-        }
-        if (isStacked)
-            out.advance(writeBarcodeGroup(out.room(), body, 0, std::nullopt, style));
-        else
-            out.advance(writeBarcodeGroup(out.room(), body, 0, lineNumber, style));
-        if (!out.flushWhenFull()) {
-            printError(Name, QStringLiteral("cannot write: %1").arg(out.errorString()));
-            return Failure;
-        }
-    }
-    if (!codes.error().isEmpty()) {
-        printError(Name, codes.error());
+    const QString error = family ? writeFamilyGroups(out, list, *family, extent, style)
+                                 : writeGroups(out, list, extent, style);
+    if (!error.isEmpty()) {
+        printError(Name, error);
         return Failure;
     }
     out.append(DocumentTail);
     if (!out.finish()) {
-        printError(Name, QStringLiteral("cannot write: %1").arg(out.errorString()));
+        printError(Name, writeFailedMessage(out));
         return Failure;
     }
     return Success;

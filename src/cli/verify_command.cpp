@@ -5,6 +5,7 @@
 #include "cli/cli.h"
 #include "cli/code_line_reader.h"
 #include "cli/command_line.h"
+#include "cli/family_line.h"
 #include "cli/input.h"
 #include "cli/list_line.h"
 #include "cli/output.h"
@@ -16,6 +17,32 @@ namespace {
 
 const QString Name = QStringLiteral("verify");
 
+// The verified lines of list, as the window verifies them, appended to verified; the words
+// of the refusal when a line is refused.
+QString verifyList(std::FILE* list, std::string_view lineEnd, std::string& verified)
+{
+    CodeLineReader codes(list);
+    while (const std::optional<std::string_view> code = codes.next()) {
+        if (!code->empty())
+            appendAsUtf8(verified, verifyLine(*code));
+        verified += lineEnd;
+    }
+    return codes.error();
+}
+
+// The same for lines read as codes of kind.
+QString verifyFamilyList(std::FILE* list, SymbolKind kind, std::string_view lineEnd,
+                         std::string& verified)
+{
+    FamilyLineReader codes(list, kind);
+    while (const std::optional<std::optional<FamilyCode>> code = codes.next()) {
+        if (*code)
+            verified += familyCodeText(**code);
+        verified += lineEnd;
+    }
+    return codes.error();
+}
+
 }  // namespace
 
 int runVerify(const QStringList& arguments)
@@ -24,13 +51,21 @@ int runVerify(const QStringList& arguments)
     parser.setApplicationDescription(QStringLiteral(
         "Writes the code list with every non-empty line rewritten as its first 12\n"
         "characters and the check digit computed afresh, spaces removed; empty lines stay.\n"
-        "A line shorter than 12 characters: nothing is written, exit status 1."));
+        "A line shorter than 12 characters: nothing is written, exit status 1.\n"
+        "With --symbology, every line becomes its code with the check digit computed\n"
+        "afresh and '+' and its add-on, if it has one; a line that does not fit: nothing\n"
+        "is written, exit status 1."));
     addListArgument(parser);
     const QCommandLineOption crlf(QStringLiteral("crlf"),
                                   QStringLiteral("End lines with CR LF instead of LF."));
     parser.addOption(crlf);
+    const QCommandLineOption symbologyOption = addSymbologyOption(parser);
     if (const std::optional<int> status = parseSubcommand(parser, arguments, 1))
         return *status;
+    const auto symbology = readSymbology(parser, symbologyOption);
+    if (const QString* refusal = std::get_if<QString>(&symbology))
+        return usageError(Name, *refusal);
+    const std::optional<SymbolKind> family = std::get<std::optional<SymbolKind>>(symbology);
 
     const Input input(Name, parser);
     if (!input.file())
@@ -39,14 +74,10 @@ int runVerify(const QStringList& arguments)
     // read, so the list is held once, compactly, until every line has passed.
     const std::string_view lineEnd = parser.isSet(crlf) ? "\r\n" : "\n";
     std::string verified;
-    CodeLineReader codes(input.file());
-    while (const std::optional<std::string_view> code = codes.next()) {
-        if (!code->empty())
-            appendAsUtf8(verified, verifyLine(*code));
-        verified += lineEnd;
-    }
-    if (!codes.error().isEmpty()) {
-        printError(Name, codes.error());
+    const QString error = family ? verifyFamilyList(input.file(), *family, lineEnd, verified)
+                                 : verifyList(input.file(), lineEnd, verified);
+    if (!error.isEmpty()) {
+        printError(Name, error);
         return Failure;
     }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/ean_sets.h"
 #include "core/symbol.h"
 
 namespace kt {
@@ -11,21 +12,6 @@ namespace {
 constexpr std::array<std::string_view, 10> ParityTable = {
     "AAAAAA", "AABABB", "AABBAB", "AABBBA", "ABAABB",
     "ABBAAB", "ABBBAA", "ABABAB", "ABABBA", "ABBABA"};
-
-// Left-hand odd-parity symbols: SetC with every module inverted.
-constexpr std::array<std::string_view, 10> SetA = {
-    "0001101", "0011001", "0010011", "0111101", "0100011",
-    "0110001", "0101111", "0111011", "0110111", "0001011"};
-
-// Left-hand even-parity symbols: SetC read backwards.
-constexpr std::array<std::string_view, 10> SetB = {
-    "0100111", "0110011", "0011011", "0100001", "0011101",
-    "0111001", "0000101", "0010001", "0001001", "0010111"};
-
-// Right-hand symbols, also used for the check digit.
-constexpr std::array<std::string_view, 10> SetC = {
-    "1110010", "1100110", "1101100", "1000010", "1011100",
-    "1001110", "1010000", "1000100", "1001000", "1110100"};
 
 constexpr std::size_t PatternLength = Ean13.modules + 1;  // and a trailing light module
 constexpr const Guard& StartGuard = Ean13.guards[0];
@@ -45,7 +31,7 @@ Text buildModulePattern(std::string_view body, int checkDigit) {
     pattern += StartGuard.modules;
     for (int k = 1; k <= 6; ++k) {
         const int digit = digitAt(body, k + 1);
-        pattern += parity[k - 1] == 'A' ? SetA[digit] : SetB[digit];
+        pattern += leftSymbol(parity[k - 1], digit);
     }
     pattern += CentreGuard.modules;
     for (int k = 1; k <= 5; ++k) pattern += SetC[digitAt(body, k + 7)];

@@ -19,10 +19,6 @@ constexpr double StackedTop = -GroupRowPitch;  // the stacked place lies one pit
 // From a row's bar tops to below its digits: the baseline lies 73.64 down, and the digits
 // sit on it with room for the round ones' overshoot.
 constexpr double RowHeight = 76;
-// The light margins the symbol needs to scan lie inside the page.
-constexpr double Left = GroupFirstBarX - Ean13.leftLightMargin * GroupModule;
-constexpr double Right =
-    GroupFirstBarX + (Ean13.modules + Ean13.rightLightMargin) * GroupModule;
 
 constexpr double PixelsPerPoint = 4.0 / 3.0;  // CSS: 96 px and 72 pt to the inch
 
@@ -57,13 +53,27 @@ Text styleRules(std::string_view prefix, std::string_view ink)
 
 }  // namespace
 
+// The light margins the symbol needs to scan lie inside the page.
+const GroupBounds Ean13GroupBounds = {
+    GroupFirstBarX - Ean13.leftLightMargin * GroupModule,
+    GroupFirstBarX + (Ean13.modules + Ean13.rightLightMargin) * GroupModule,
+    0,
+    RowHeight,
+};
+
 Text documentHead(DocumentExtent extent, double magnification, std::string_view ink,
                   DigitForm digits)
 {
-    const double top = extent.stacked ? StackedTop : 0;
+    return documentHead(extent, magnification, Ean13GroupBounds, ink, digits);
+}
+
+Text documentHead(DocumentExtent extent, double magnification, const GroupBounds& bounds,
+                  std::string_view ink, DigitForm digits)
+{
+    const double top = (extent.stacked ? StackedTop : 0) + bounds.top;
     const int rows = extent.stacked ? 1 : std::max(extent.lastRow, 1);
-    const double height = (rows - 1) * GroupRowPitch + RowHeight;
-    const double width = Right - Left;
+    const double height = (rows - 1) * GroupRowPitch + bounds.bottom - bounds.top;
+    const double width = bounds.right - bounds.left;
     const double points = magnification;
     const double pixels = magnification * PixelsPerPoint;
     const bool outlines = digits == DigitForm::Outlines;
@@ -76,7 +86,7 @@ Text documentHead(DocumentExtent extent, double magnification, std::string_view 
     head += "pt\" height=\"";
     head += numberText(height * points, 6);
     head += "pt\" viewBox=\"";
-    head += numberText(Left * pixels, 6);
+    head += numberText(bounds.left * pixels, 6);
     head += ' ';
     head += numberText(top * pixels, 6);
     head += ' ';

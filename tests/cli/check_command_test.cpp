@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <regex>
 
 #include "check_documents.h"
@@ -157,6 +159,136 @@ TEST(CheckCommand, DoctoredDocumentsFailForTheirOwnReason)
                 << failures.join(u';').toStdString();
         }
         EXPECT_EQ(failing, c.failing);
+    }
+}
+
+// document with every occurrence of from replaced by to.
+std::string replaceAll(std::string document, const std::string& from, const std::string& to)
+{
+    for (std::size_t at = document.find(from); at != std::string::npos;
+         at = document.find(from, at + to.size()))
+        document.replace(at, from.size(), to);
+    return document;
+}
+
+// The digits are judged on the render, whatever the texts say; the first code's digits
+// (baseline 73.6427 in row 1) are doctored.
+TEST(CheckCommand, DigitsMustShowAtTheirSizeBelowTheBars)
+{
+    CliRunner cli;
+    const std::string good = printedDocument(cli, ThreeCodes);
+    const std::string digits = "73.6427)\" class=\"st0 st1 st2\"";
+    const struct {
+        const char* name;
+        std::string document;
+        const char* failure;  // the start of one of the first code's failures, "" for none
+        bool read;
+    } cases[] = {
+        {"as written", good, "", true},
+        {"raised 2.6 units into the bars", replaceAll(good, " 73.6427)", " 71.0427)"),
+         "digits reach 0.97 mm up into the bars", true},
+        {"white", replaceAll(good, digits, "73.6427)\" class=\"st1 st2\" fill=\"#FFFFFF\""),
+         "digits are written under either half of the bars but do not show", true},
+        {"pale yellow", replaceAll(good, digits, "73.6427)\" class=\"st1 st2\" fill=\"#FFE680\""),
+         "the digits barely show against their ground (contrast 1.2 : 1", true},
+        {"a pixel high", replaceAll(good, digits, "73.6427)\" class=\"st0 st1\" font-size=\"0.4\""),
+         "digits 0.13 mm high, 3.22 mm at this size (within 25 %)", true},
+        {"a digit changed", replaceNth(good, ">1 </text>", ">7 </text>", 0),
+         "the digits under it read 6907234567892", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CheckRun run = checkDocument(cli, c.document);
+        const std::vector<QJsonObject> codes = codesOf(run);
+        ASSERT_EQ(codes.size(), 3u);
+        EXPECT_EQ(run.status, *c.failure ? 1 : 0) << run.err;
+        const QStringList failures = failuresOf(codes[0]);
+        if (*c.failure) {
+            EXPECT_TRUE(std::any_of(failures.begin(), failures.end(), [&](const QString& f) {
+                return f.startsWith(QString::fromUtf8(c.failure));
+            })) << failures.join(u';').toStdString();
+        } else {
+            EXPECT_TRUE(failures.isEmpty()) << failures.join(u';').toStdString();
+        }
+        EXPECT_TRUE(failuresOf(codes[1]).isEmpty());
+        const QJsonObject digits = codes[0].value(QStringLiteral("digits")).toObject();
+        EXPECT_EQ(digits.value(QStringLiteral("drawn_as")).toString(), QStringLiteral("text"));
+        EXPECT_EQ(digits.value(QStringLiteral("read")).toBool(), c.read);
+    }
+}
+
+// outlines with the face's glyphs replaced by seven-segment digits of the same size.
+std::string inSevenSegments(std::string document)
+{
+    // Segments a to g of each digit; a at the top, then clockwise, g in the middle.
+    const char* const lit[] = {"abcdef", "bc", "abdeg", "abcdg", "bcfg",
+                               "acdfg", "acdefg", "abc", "abcdefg", "abcdfg"};
+    const std::map<char, const char*> segment = {
+        {'a', "M1.2 -8.35h5.4v0.9h-5.4Z"}, {'b', "M5.7 -8.35h0.9v4.4h-0.9Z"},
+        {'c', "M5.7 -4.3h0.9v4.4h-0.9Z"},  {'d', "M1.2 -0.8h5.4v0.9h-5.4Z"},
+        {'e', "M1.2 -4.3h0.9v4.4h-0.9Z"},  {'f', "M1.2 -8.35h0.9v4.4h-0.9Z"},
+        {'g', "M1.2 -4.6h5.4v0.9h-5.4Z"},
+    };
+    for (int d = 0; d <= 9; ++d) {
+        const std::string head = "<path id=\"kt-7efb24fc-" + std::to_string(d) + "\" d=\"";
+        const std::size_t at = document.find(head);
+        if (at == std::string::npos)
+            return {};
+        std::string path;
+        for (const char* s = lit[d]; *s; ++s)
+            path += segment.at(*s);
+        const std::size_t from = at + head.size();
+        document.replace(from, document.find('"', from) - from, path);
+    }
+    return document;
+}
+
+// Digits drawn as outlines (svg --digits outlines, its ink black) are measured as texts are
+// and read by their shapes, held against the digit face; another face's pass unread.
+TEST(CheckCommand, DigitsDrawnAsOutlinesAreReadByTheirShapes)
+{
+    CliRunner cli;
+    const std::string outlines = readFile(KT_CLI_FIXTURES "/outlines.svg");
+    ASSERT_FALSE(outlines.empty());
+    const std::string third = "<use xlink:href=\"#kt-7efb24fc-1\" x=\"26.192\" y=\"73.6427\"/>";
+    const struct {
+        const char* name;
+        std::string document;
+        int status;
+        bool read;
+        const char* shown;  // in the table's digits column
+        const char* failure;
+    } cases[] = {
+        {"the digit face's", outlines, 0, true, "outlines", ""},
+        {"another face's", inSevenSegments(outlines), 0, false, "outlines not read", ""},
+        {"a digit changed", replaceAll(outlines, third, replaceAll(third, "-1", "-7")), 1, false,
+         "outlines differ", "the digits drawn under it read 907234567892"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.document.empty());
+        writeFile(cli.folder() / "outlines.svg", c.document);
+        const std::string check = "FONTCONFIG_FILE=" KT_FONTS_CONF " \"$KT_CLI\" check outlines.svg";
+        EXPECT_EQ(cli.shell(check + " --json > report.json"), c.status);
+        EXPECT_EQ(cli.shell(check + " > table.txt"), c.status);
+        const QJsonObject report = QJsonDocument::fromJson(
+            QByteArray::fromStdString(readFile(cli.folder() / "report.json"))).object();
+        const QJsonArray codes = report.value(QStringLiteral("codes")).toArray();
+        ASSERT_EQ(codes.size(), 2);
+        const QJsonObject first = codes[0].toObject();
+        const QJsonObject digits = first.value(QStringLiteral("digits")).toObject();
+        EXPECT_EQ(digits.value(QStringLiteral("drawn_as")).toString(), QStringLiteral("outlines"));
+        EXPECT_EQ(digits.value(QStringLiteral("read")).toBool(), c.read);
+        EXPECT_GT(digits.value(QStringLiteral("clearance_mm")).toDouble(), 0.1);
+        EXPECT_NEAR(digits.value(QStringLiteral("height_mm")).toDouble(), 3.0, 0.1);
+        const QStringList failures = failuresOf(first);
+        if (*c.failure)
+            EXPECT_EQ(failures, QStringList{QString::fromUtf8(c.failure)});
+        else
+            EXPECT_TRUE(failures.isEmpty()) << failures.join(u';').toStdString();
+        const std::string table = readFile(cli.folder() / "table.txt");
+        EXPECT_NE(table.find("6901234567892  3.6, 0.0   " + std::string(c.shown) + "  "),
+                  std::string::npos) << table;
     }
 }
 

@@ -7,14 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <set>
 
+#include "print_fixture.h"
 #include "print_measure.h"
-#include "render_tools.h"
 #include "svg/barcode_group.h"
 #include "svg/document_frame.h"
 #include "svg/print_controls.h"
@@ -22,73 +18,6 @@
 
 namespace kt {
 namespace {
-
-namespace fs = std::filesystem;
-
-constexpr double DotsPerInch = 600;
-constexpr double DocumentModuleMillimetres = 0.94 / 72 * 25.4;  // 0.3316
-
-std::string quoted(const fs::path& path)
-{
-    return "'" + path.string() + "'";
-}
-
-std::string output(const std::string& command)
-{
-    std::string text;
-    if (std::FILE* pipe = popen(command.c_str(), "r")) {
-        char chunk[4096];
-        while (const std::size_t n = std::fread(chunk, 1, sizeof chunk, pipe))
-            text.append(chunk, n);
-        pclose(pipe);
-    }
-    return text;
-}
-
-const std::string Fonts = std::string("FONTCONFIG_FILE='") + KT_FONTS_CONF + "' ";
-
-class PrintTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (!toolsPresent({"fc-match"}))
-            GTEST_SKIP() << "rsvg-convert, zbarimg or fc-match missing (scripts/setup)";
-        std::string pattern = (fs::temp_directory_path() / "kt-print-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override
-    {
-        if (!folder_.empty())
-            fs::remove_all(folder_);
-    }
-
-    // The document drawn on white at 600 dpi as the renderer sizes it.
-    QImage render(const Text& document, const std::string& name)
-    {
-        const fs::path svg = folder_ / (name + ".svg");
-        const fs::path png = folder_ / (name + ".png");
-        std::ofstream(svg, std::ios::binary) << document;
-        const std::string command = Fonts + "rsvg-convert -d 600 -p 600 -b white -o "
-                                    + quoted(png) + " " + quoted(svg);
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
-        return QImage(QString::fromStdString(png.string()));
-    }
-
-    std::set<std::string> decode(const std::string& name)
-    {
-        std::set<std::string> codes;
-        const std::string text = output("zbarimg --nodbus --raw -q "
-                                         + quoted(folder_ / (name + ".png")) + " 2>/dev/null");
-        std::size_t start = 0;
-        for (std::size_t end; (end = text.find('\n', start)) != std::string::npos;
-             start = end + 1)
-            codes.insert(text.substr(start, end - start));
-        return codes;
-    }
-
-    fs::path folder_;
-};
 
 bool rowHasInk(const QImage& image, int y)
 {

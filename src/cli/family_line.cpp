@@ -1,0 +1,108 @@
+#include "cli/family_line.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "cli/list_line.h"
+
+namespace kt::cli {
+
+namespace {
+
+QString title(SymbolKind kind)
+{
+    const std::string_view title = facts(kind).title;
+    return QString::fromLatin1(title.data(), static_cast<qsizetype>(title.size()));
+}
+
+QString lengthWanted(SymbolKind kind)
+{
+    const int digits = facts(kind).bodyLength;
+    return QStringLiteral("%1 digits, or %2 with the check digit").arg(digits).arg(digits + 1);
+}
+
+QString faultWords(SymbolKind kind, CodeFault fault)
+{
+    switch (fault) {
+    case CodeFault::Length:
+        return lengthWanted(kind);
+    case CodeFault::NotDigit:
+        return QStringLiteral("digits only: ") + lengthWanted(kind);
+    case CodeFault::NumberSystem:
+        return QStringLiteral("its number system, the first digit, is 0 or 1");
+    case CodeFault::AddOn:
+        return QStringLiteral("an add-on after '+' or a space has 2 or 5 digits");
+    }
+    return {};
+}
+
+}  // namespace
+
+QCommandLineOption addSymbologyOption(QCommandLineParser& parser)
+{
+    QCommandLineOption option(
+        QStringLiteral("symbology"),
+        QStringLiteral("Read every line as a code of NAME: ean13, ean8, upca or upce. A line\n"
+                       "holds the code's digits, its check digit optional and computed afresh,\n"
+                       "then optionally '+' or a space and an add-on of 2 or 5 digits\n"
+                       "('9771234567003+05', '9780306406157 51299'). Without this option a\n"
+                       "line is read as the window reads it: EAN-13, no add-on."),
+        QStringLiteral("NAME"));
+    parser.addOption(option);
+    return option;
+}
+
+std::variant<std::optional<SymbolKind>, QString> readSymbology(const QCommandLineParser& parser,
+                                                               const QCommandLineOption& option)
+{
+    if (!parser.isSet(option))
+        return std::optional<SymbolKind>();
+    const QString name = parser.value(option).trimmed().toLower();
+    for (const SymbolKind kind : AllSymbolKinds) {
+        const std::string_view known = facts(kind).name;
+        if (name == QLatin1String(known.data(), static_cast<qsizetype>(known.size())))
+            return std::optional(kind);
+    }
+    return QStringLiteral("--symbology takes ean13, ean8, upca or upce");
+}
+
+FamilyLineReader::FamilyLineReader(std::FILE* list, SymbolKind kind)
+    : reader_(list, MaxLineKept), kind_(kind)
+{
+}
+
+std::optional<std::optional<FamilyCode>> FamilyLineReader::next()
+{
+    const std::optional<std::string_view> line = reader_.next();
+    if (!line) {
+        if (reader_.failed())
+            error_ = QStringLiteral("cannot read the code list");
+        return {};
+    }
+    if (lineNumber_ == INT_MAX) {
+        error_ = QStringLiteral("more than %1 lines").arg(INT_MAX);
+        return {};
+    }
+    ++lineNumber_;
+    // A line cut for its length is far longer than any code.
+    const bool cut = reader_.lineWasCut();
+    if (!cut && toCodeLine(*line, scratch_).empty())
+        return std::optional<FamilyCode>();
+    const auto read = cut ? std::variant<FamilyCode, CodeFault>(CodeFault::Length)
+                          : readFamilyCode(kind_, lineToSystemText(*line));
+    if (const FamilyCode* code = std::get_if<FamilyCode>(&read))
+        return std::optional(*code);
+    error_ = QStringLiteral("line %1 does not fit %2: %3")
+                 .arg(lineNumber_)
+                 .arg(title(kind_), faultWords(kind_, std::get<CodeFault>(read)));
+    return {};
+}
+
+int longerAddOn(SymbolKind kind, std::string_view utf8Line, int longest)
+{
+    const auto read = readFamilyCode(kind, lineToSystemText(utf8Line));
+    const FamilyCode* code = std::get_if<FamilyCode>(&read);
+    return code ? std::max(longest, static_cast<int>(code->addOn.size())) : longest;
+}
+
+}  // namespace kt::cli

@@ -1,0 +1,22 @@
+#pragma once
+// A code of the EAN/UPC family as one SVG group, in the units, colour and style of the
+// window's EAN-13 groups: bars as filled rectangles, digits as text, an add-on right of the
+// main symbol with its digits above its bars. An EAN-13 code without an add-on is the
+// window's group byte for byte.
+
+#include <optional>
+
+#include "core/family_code.h"
+#include "svg/barcode_group.h"
+#include "svg/document_frame.h"
+
+namespace kt {
+
+// The group of code in a 1-based row, or without a row at the stacked place.
+Text buildFamilyGroup(const FamilyCode& code, std::optional<int> row, const GroupStyle& style);
+
+// What the groups of a symbology cover when the longest add-on among them has addOnDigits
+// (0, 2 or 5), in style: the head of their document frames this.
+GroupBounds familyBounds(SymbolKind kind, int addOnDigits, const GroupStyle& style);
+
+}  // namespace kt
