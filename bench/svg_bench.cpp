@@ -4,7 +4,9 @@
 
 #include <random>
 
+#include "core/family_code.h"
 #include "svg/barcode_group.h"
+#include "svg/family_group.h"
 #include "svg/svg_document.h"
 
 namespace {
@@ -50,5 +52,29 @@ void groupsStreamed(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(groupsStreamed);
+
+// The groups of svg --symbology, each line read and drawn with a five-digit add-on.
+void familyGroups(benchmark::State& state)
+{
+    const auto kind = static_cast<kt::SymbolKind>(state.range(0));
+    const kt::Text list = randomCodeList(1000);
+    const int digits = kt::facts(kind).bodyLength;
+    kt::Text out;
+    for (auto _ : state) {
+        out.clear();
+        for (std::size_t line = 0; line < 1000; ++line) {
+            // UPC-E's number system is 0 or 1.
+            kt::Text code(std::string_view(list).substr(line * 15, digits));
+            if (kind == kt::SymbolKind::UpcE)
+                code[0] = '0';
+            const auto read = kt::readFamilyCode(kind, code + "+51299");
+            out += kt::buildFamilyGroup(std::get<kt::FamilyCode>(read), static_cast<int>(line + 1),
+                                        kt::GroupStyle{});
+        }
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(familyGroups)->DenseRange(0, 3);
 
 }  // namespace

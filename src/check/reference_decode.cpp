@@ -116,6 +116,15 @@ Read readCharacter(const double* w, const std::vector<Character>& set, bool bars
 
 }  // namespace
 
+std::optional<CharacterRead> readSymbolCharacter(const double* widths, bool leftHalf)
+{
+    const Characters& table = characters();
+    const Read read = readCharacter(widths, leftHalf ? table.left : table.right, !leftHalf);
+    if (!read.character)
+        return std::nullopt;
+    return CharacterRead{read.character->digit, read.character->evenParity, read.margin};
+}
+
 LineDecode decodeEan13(const std::vector<double>& widths)
 {
     LineDecode result;

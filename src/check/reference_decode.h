@@ -3,6 +3,7 @@
 // that the global threshold gives, and by how wide a margin it reads them.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,18 @@ struct LineDecode {
 
 // Element widths, bar first, in any unit.
 using ReferenceDecode = std::function<LineDecode(const std::vector<double>&)>;
+
+// One symbol character read from its four element widths by the measurements below: its
+// digit, whether it is of the even-parity set B, and the margin 0 to 1 it was read by.
+struct CharacterRead {
+    int digit = 0;
+    bool evenParity = false;
+    double margin = 0;
+};
+
+// A left-half character (sets A and B, a space first), or a right-half one (set C, a bar
+// first); nothing when no character has those measurements.
+std::optional<CharacterRead> readSymbolCharacter(const double* widths, bool leftHalf);
 
 // EAN-13 by edge-to-similar-edge measurements: the two of each symbol character, read in
 // sevenths of its width, and its bars' width where two characters share those.

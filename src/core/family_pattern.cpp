@@ -55,17 +55,22 @@ Text twoHalves(std::string_view digits, std::string_view parity)
 
 Text upcEModules(std::string_view code)
 {
-    const bool numberSystemOne = digitAt(code, 0) == 1;
-    const std::string_view parity = UpcEParity[digitAt(code, 7)];
+    const Text parity = upcEParity(digitAt(code, 0), digitAt(code, 7));
     Text modules(StartGuard);
-    for (std::size_t i = 0; i < 6; ++i) {
-        const char set = numberSystemOne ? flipped(parity[i]) : parity[i];
-        modules += leftSymbol(set, digitAt(code, i + 1));
-    }
+    for (std::size_t i = 0; i < 6; ++i)
+        modules += leftSymbol(parity[i], digitAt(code, i + 1));
     return modules += UpcEEndGuard;
 }
 
 }  // namespace
+
+Text upcEParity(int numberSystem, int checkDigit)
+{
+    Text parity(UpcEParity[static_cast<std::size_t>((checkDigit % 10 + 10) % 10)]);
+    if (numberSystem == 1)
+        std::transform(parity.begin(), parity.end(), parity.begin(), flipped);
+    return parity;
+}
 
 Text upcEToUpcA(std::string_view body)
 {

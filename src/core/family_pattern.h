@@ -19,6 +19,10 @@ int familyCheckDigit(SymbolKind kind, std::string_view body);
 // for, zeros restored.
 Text upcEToUpcA(std::string_view body);
 
+// The sets of UPC-E's six symbols, 'A' odd and 'B' even parity, that its number system (0 or
+// 1) and its check digit choose.
+Text upcEParity(int numberSystem, int checkDigit);
+
 // The modules of a whole code: its body followed by its check digit.
 Text familyModules(SymbolKind kind, std::string_view code);
 
