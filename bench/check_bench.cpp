@@ -40,8 +40,12 @@ void checkDocument(benchmark::State& state)
         // From the document's text, as the command reads it.
         const std::optional<kt::check::Scene> scene = kt::check::readScene(source);
         QString error;
-        const std::optional<kt::check::Page> page = kt::check::layOutPage(
+        std::optional<kt::check::Page> page = kt::check::layOutPage(
             kt::check::sourceWith(*scene, {}), Dpi, &error);
+        if (!page || !kt::check::fitPage(*page, kt::check::MostPagePixels)) {
+            state.SkipWithError("the page cannot be drawn");
+            return;
+        }
         const kt::check::DocumentCheck result = kt::check::checkDocument(*scene, *page);
         int passed = 0;
         for (const kt::check::CodeCheck& code : result.codes)

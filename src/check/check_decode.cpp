@@ -3,9 +3,9 @@
 #include <zbar.h>
 
 #include <algorithm>
-#include <climits>
+#include <cmath>
 #include <memory>
-#include <utility>
+#include <vector>
 
 namespace kt::check {
 
@@ -21,73 +21,70 @@ struct ImageRelease {
     void operator()(zbar::zbar_image_t* image) const { zbar::zbar_image_destroy(image); }
 };
 
-// Rows between two scan lines: an EAN-13 is 60 modules or more high, so it is crossed many
-// times, and scanning every row would cost the most of a check.
-constexpr int RowsApart = 16;
-constexpr int MinimumRows = 3;
+// Rows handed to the reader: enough that a flaw on one does not decide.
+constexpr std::size_t RowsRead = 8;
+// Paper beside the bars, in modules: more than any light margin the reader asks for.
+constexpr double PaperModules = 12;
+
+zbar::zbar_symbol_type_t zbarType(SymbolKind kind)
+{
+    switch (kind) {
+    case SymbolKind::Ean13:
+        break;
+    }
+    return zbar::ZBAR_EAN13;
+}
+
+// The scan rows to read, spread over those that found the symbol.
+std::vector<int> rowsToRead(const FoundSymbol& symbol)
+{
+    std::vector<int> rows;
+    const std::size_t count = std::min(RowsRead, symbol.rows.size());
+    for (std::size_t i = 0; i < count; ++i)
+        rows.push_back(symbol.rows[i * symbol.rows.size() / count]);
+    return rows;
+}
 
 }  // namespace
 
-std::vector<Sighting> readCodes(const GreyBand& band)
+std::optional<std::string> readSymbol(const RasterView& view, const FoundSymbol& symbol)
 {
     // zbar decodes EAN-13 from the distances between similar edges, which stay true under a
     // bar width reduction that would throw a reader of bar widths off.
     const std::unique_ptr<zbar::zbar_image_scanner_t, ScannerRelease> scanner(
         zbar::zbar_image_scanner_create());
-    const auto set = [&](zbar::zbar_symbol_type_t symbology, zbar::zbar_config_t setting,
-                         int value) {
-        zbar::zbar_image_scanner_set_config(scanner.get(), symbology, setting, value);
-    };
-    set(zbar::ZBAR_NONE, zbar::ZBAR_CFG_ENABLE, 0);
-    set(zbar::ZBAR_EAN13, zbar::ZBAR_CFG_ENABLE, 1);
-    // The page is upright: scan rows only.
-    set(zbar::ZBAR_NONE, zbar::ZBAR_CFG_X_DENSITY, 0);
-    set(zbar::ZBAR_NONE, zbar::ZBAR_CFG_Y_DENSITY, 1);
-    // The rows scanned, one in RowsApart, as an image of their own.
-    const int rows = (band.height + RowsApart - 1) / RowsApart;
-    std::vector<std::uint8_t> lines(static_cast<std::size_t>(rows)
-                                    * static_cast<std::size_t>(band.width));
-    for (int r = 0; r < rows; ++r) {
-        const std::uint32_t* colour =
-            band.colours.data() + static_cast<std::size_t>(r) * RowsApart * band.width;
-        std::uint8_t* grey = lines.data() + static_cast<std::size_t>(r) * band.width;
-        for (int x = 0; x < band.width; ++x)
-            grey[x] = GreyBand::grey(colour[x]);
+    const zbar::zbar_symbol_type_t type = zbarType(symbol.kind);
+    zbar::zbar_image_scanner_set_config(scanner.get(), zbar::ZBAR_NONE, zbar::ZBAR_CFG_ENABLE, 0);
+    zbar::zbar_image_scanner_set_config(scanner.get(), type, zbar::ZBAR_CFG_ENABLE, 1);
+    // The rows are upright and read across only.
+    zbar::zbar_image_scanner_set_config(scanner.get(), zbar::ZBAR_NONE, zbar::ZBAR_CFG_X_DENSITY,
+                                        0);
+    zbar::zbar_image_scanner_set_config(scanner.get(), zbar::ZBAR_NONE, zbar::ZBAR_CFG_Y_DENSITY,
+                                        1);
+    const double paper = PaperModules * symbol.module;
+    const int from = static_cast<int>(std::floor(symbol.left - symbol.module / 2));
+    const int to = static_cast<int>(std::ceil(symbol.right + symbol.module / 2));
+    const int margin = static_cast<int>(std::ceil(paper));
+    const int width = to - from + 2 * margin;
+    const std::vector<int> rows = rowsToRead(symbol);
+    std::vector<std::uint8_t> lines(rows.size() * static_cast<std::size_t>(width), 0xFF);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        std::uint8_t* line = lines.data() + r * static_cast<std::size_t>(width) + margin;
+        for (int x = from; x < to; ++x)
+            line[x - from] = lightness(view.at(x, rows[r]));
     }
     const std::unique_ptr<zbar::zbar_image_t, ImageRelease> image(zbar::zbar_image_create());
     zbar::zbar_image_set_format(image.get(), zbar_fourcc('Y', '8', '0', '0'));
-    zbar::zbar_image_set_size(image.get(), static_cast<unsigned>(band.width),
-                              static_cast<unsigned>(rows));
+    zbar::zbar_image_set_size(image.get(), static_cast<unsigned>(width),
+                              static_cast<unsigned>(rows.size()));
     zbar::zbar_image_set_data(image.get(), lines.data(), lines.size(), nullptr);
-    std::vector<Sighting> found;
     if (zbar::zbar_scan_image(scanner.get(), image.get()) <= 0)
-        return found;
-    for (const zbar::zbar_symbol_t* symbol = zbar::zbar_image_first_symbol(image.get()); symbol;
-         symbol = zbar::zbar_symbol_next(symbol)) {
-        // The ends of every scan line that read it. zbar reports codes of the same digits as
-        // one, so rows far apart are codes of their own.
-        std::vector<std::pair<int, int>> points;  // y, x
-        for (unsigned i = 0; i < zbar::zbar_symbol_get_loc_size(symbol); ++i)
-            points.emplace_back(zbar::zbar_symbol_get_loc_y(symbol, i) * RowsApart,
-                                zbar::zbar_symbol_get_loc_x(symbol, i));
-        std::sort(points.begin(), points.end());
-        const std::string code = zbar::zbar_symbol_get_data(symbol);
-        for (std::size_t i = 0; i < points.size();) {
-            Sighting seen{code, INT_MAX, INT_MIN, points[i].first, points[i].first};
-            int rows = 0;
-            for (; i < points.size() && points[i].first - seen.bottom <= 2 * RowsApart + 2; ++i) {
-                seen.left = std::min(seen.left, points[i].second);
-                seen.right = std::max(seen.right, points[i].second);
-                rows += points[i].first != seen.bottom;
-                seen.bottom = points[i].first;
-            }
-            // A half of a code read on a line or two is not a code: zbar joins halves of
-            // neighbouring codes to the code it read last.
-            if (rows >= MinimumRows)
-                found.push_back(seen);
-        }
-    }
-    return found;
+        return std::nullopt;
+    // One symbol drawn alone reads as one; two readings mean its bars are not one code's.
+    const zbar::zbar_symbol_t* read = zbar::zbar_image_first_symbol(image.get());
+    if (!read || zbar::zbar_symbol_next(read) || zbar::zbar_symbol_get_type(read) != type)
+        return std::nullopt;
+    return std::string(zbar::zbar_symbol_get_data(read));
 }
 
 }  // namespace kt::check

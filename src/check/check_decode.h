@@ -1,23 +1,17 @@
 #pragma once
-// Every EAN-13 code that zbar reads in a band of the render, and where.
+// The decoder's reading of one symbol found on the render.
 
+#include <optional>
 #include <string>
-#include <vector>
 
-#include "check/check_render.h"
+#include "check/check_find.h"
+#include "check/raster_view.h"
 
 namespace kt::check {
 
-// Band pixels: x of the first and last bar as the reader saw them, and the rows on which it
-// read the code.
-struct Sighting {
-    std::string code;
-    int left = 0;
-    int right = 0;
-    int top = 0;
-    int bottom = 0;
-};
-
-std::vector<Sighting> readCodes(const GreyBand& band);
+// What zbar reads of symbol on the rows that found it, with everything beside its bars made
+// paper, so that neither a neighbour nor a repeat of it is read with it; nothing when zbar
+// reads no symbol of its kind there.
+std::optional<std::string> readSymbol(const RasterView& view, const FoundSymbol& symbol);
 
 }  // namespace kt::check

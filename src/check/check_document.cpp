@@ -4,10 +4,8 @@
 #include <cmath>
 #include <variant>
 
-#include "check/check_decode.h"
 #include "check/check_measure.h"
-#include "check/digit_measures.h"
-#include "check/digit_shapes.h"
+#include "check/check_sheet.h"
 #include "core/check_digit.h"
 #include "core/group_layout.h"
 #include "core/module_pattern.h"
@@ -17,23 +15,8 @@ namespace kt::check {
 
 namespace {
 
-// Rows rendered at once: tall enough that a band holds several codes, small enough that
-// memory stays flat for any page.
-constexpr int BandRows = 4096;
-// A group taller than this is drawn in every band rather than placed in one.
-constexpr double TallestGroup = 8192;
-constexpr double LargestCodeMm = 60;  // bars and digits at 200 %
 // Half a pixel of render, in modules, for the light margins measured against a minimum.
 constexpr double EdgeTolerancePixels = 0.5;
-
-struct Found {
-    Sighting seen;        // band pixels shifted to page rows
-    std::optional<BarMeasures> bars;
-    std::optional<MeasureFailure> failure;
-    std::optional<SymbolGrade> grade;
-    std::optional<DigitMeasures> digits;
-    std::optional<std::string> outlines;  // the digits' shapes, read as the face's
-};
 
 struct PlacedText {
     Point at;        // device pixels
@@ -55,33 +38,13 @@ QString failureText(MeasureFailure failure)
     case MeasureFailure::LowContrast:
         return QStringLiteral("bars too faint to measure");
     case MeasureFailure::BarsMissing:
-        return QStringLiteral("bars cannot be told apart on the line it was read on");
+        return QStringLiteral("bars cannot be told apart on the line it was found on");
     case MeasureFailure::BarsMisplaced:
         return QStringLiteral("bars not at the modules of the code: something overlaps them");
     case MeasureFailure::CutOff:
         break;
     }
     return QStringLiteral("bars run off the page");
-}
-
-RasterView bandView(const GreyBand& band, const Page& page)
-{
-    return {band.width, band.height, band.colours.data(), static_cast<std::size_t>(band.width),
-            page.pixelsPerMm, 0, band.top};
-}
-
-// What the digits' shapes read as, held against the digit face at their height; it counts
-// only where no texts are written.
-std::optional<std::string> readShapes(const RasterView& view, const DigitMeasures& digits)
-{
-    int height = 0;
-    for (const DigitGroupMeasure& group : digits.groups) {
-        for (const GlyphBox& glyph : group.glyphs)
-            height = std::max(height, glyph.bottom - glyph.top);
-    }
-    if (height == 0)
-        return std::nullopt;
-    return readOutlines(view, digits, digitFaceShapes(height));
 }
 
 SymbolPlace placeOf(const BarMeasures& bars)
@@ -181,6 +144,14 @@ void judge(CodeCheck& check, const BarMeasures& bars, const Page& page)
 
 }  // namespace
 
+int DocumentCheck::count() const
+{
+    int drawn = 0;
+    for (const CodeCheck& code : codes)
+        drawn += code.drawn;
+    return drawn;
+}
+
 DocumentCheck checkDocument(const Scene& scene, const Page& page,
                             const std::function<void(int, int)>& progress)
 {
@@ -194,8 +165,7 @@ DocumentCheck checkDocument(const Scene& scene, const Page& page,
         PlacedText placed{page.toDevice.map(text.anchor), GroupModule * text.scale * deviceScale,
                           content, allDigits(content)};
         if (content.size() == 1) {
-            // A character of 12 units, as the groups write their digits.
-            const double em = 12 * text.scale * deviceScale;
+            const double em = text.fontSize * text.scale * deviceScale;
             marks.push_back({{placed.at.x - em * 0.1, placed.at.y - em * 0.9,
                               placed.at.x + em * 0.8, placed.at.y + em * 0.25},
                              placed.at.y});
@@ -206,88 +176,20 @@ DocumentCheck checkDocument(const Scene& scene, const Page& page,
     std::stable_sort(texts.begin(), texts.end(),
                      [](const PlacedText& a, const PlacedText& b) { return a.at.y < b.at.y; });
 
-    // Bands overlap by the tallest group, so that every group lies whole in one of them, and
-    // at least by a code at twice its size, should the groups be other than this program's.
-    std::vector<Box> groupBoxes;
-    std::vector<std::size_t> byTop;   // groups a band may leave out, by their top
-    std::vector<std::size_t> giants;  // groups drawn in every band
-    double tallest = 0;
-    for (std::size_t i = 0; i < scene.groups.size(); ++i) {
-        groupBoxes.push_back(page.toDevice.map(scene.groups[i].box));
-        if (groupBoxes.back().height() > TallestGroup) {
-            giants.push_back(i);
-            continue;
-        }
-        byTop.push_back(i);
-        tallest = std::max(tallest, groupBoxes.back().height());
+    SheetResult sheet = findEverySymbol({scene, page, marks, progress});
+    if (!sheet.error.isEmpty()) {
+        result.error = sheet.error;
+        return result;
     }
-    std::sort(byTop.begin(), byTop.end(), [&](std::size_t a, std::size_t b) {
-        return groupBoxes[a].top < groupBoxes[b].top;
-    });
-    const int margin =
-        static_cast<int>(std::ceil(std::max(LargestCodeMm * page.pixelsPerMm, tallest + 32)));
-    const int step = std::max(BandRows, 2 * margin);
-    const int bands = (page.height + step - 1) / step;
-
-    std::vector<Found> found;
-    GreyBand band;
-    std::vector<std::size_t> drawn;
-    for (int b = 0; b < bands; ++b) {
-        const int own = b * step;
-        const int top = std::max(0, own - margin);
-        const int bottom = std::min(page.height, own + step + margin);
-        // The groups that reach into the band, in the order of the source.
-        drawn = giants;
-        const auto above = [&](std::size_t i, double y) { return groupBoxes[i].top < y; };
-        auto from = std::lower_bound(byTop.begin(), byTop.end(), top - 2 - tallest, above);
-        for (; from != byTop.end() && groupBoxes[*from].top <= bottom + 2; ++from) {
-            if (groupBoxes[*from].bottom >= top - 2)
-                drawn.push_back(*from);
-        }
-        std::sort(drawn.begin(), drawn.end());
-        if (!renderBand(sourceWith(scene, drawn), page, top, bottom - top, band, &result.error))
-            return result;
-        for (Sighting seen : readCodes(band)) {
-            const Text body = seen.code.substr(0, Ean13.bodyLength);
-            const Text pattern = buildModulePattern(body, computeCheckDigit(body));
-            const auto measured = measureBars(band, seen, pattern, marks);
-            seen.top += top;
-            seen.bottom += top;
-            Found one{seen, {}, {}};
-            double firstRow = seen.top;
-            if (const auto* bars = std::get_if<BarMeasures>(&measured)) {
-                one.bars = *bars;
-                firstRow = bars->top;
-            } else {
-                one.failure = std::get<MeasureFailure>(measured);
-            }
-            if (firstRow < own || firstRow >= own + step)
-                continue;  // another band's
-            if (one.bars) {
-                const RasterView view = bandView(band, page);
-                one.grade = gradeSymbol(view, placeOf(*one.bars), seen.code);
-                one.digits = measureDigits(view, placeOf(*one.bars));
-                one.outlines = readShapes(view, *one.digits);
-            }
-            found.push_back(one);
-        }
-        if (progress)
-            progress(b + 1, bands);
-    }
-
-    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
-        return a.seen.top != b.seen.top ? a.seen.top < b.seen.top : a.seen.left < b.seen.left;
-    });
-    for (const Found& one : found) {
+    for (const SymbolOnPage& one : sheet.symbols) {
         CodeCheck check;
-        check.code = one.seen.code;
+        check.code = one.code;
         check.read = true;
-        const double module =
-            one.bars ? one.bars->module : (one.seen.right - one.seen.left) / double(Ean13.modules);
+        const double module = one.bars ? one.bars->module : one.found.module;
         const Box bars =
             one.bars ? Box{one.bars->left, one.bars->top, one.bars->right, one.bars->bottom}
-                     : Box{double(one.seen.left), double(one.seen.top), double(one.seen.right),
-                           double(one.seen.bottom)};
+                     : Box{one.found.left, double(one.found.firstRow()), one.found.right,
+                           double(one.found.lastRow())};
         check.xMm = bars.left / page.pixelsPerMm;
         check.yMm = bars.top / page.pixelsPerMm;
         // The digits under the bars, and the leading one before them.
@@ -296,13 +198,14 @@ DocumentCheck checkDocument(const Scene& scene, const Page& page,
                                      [](const PlacedText& t, double y) { return t.at.y < y; });
         for (; text != texts.end() && text->at.y <= bars.bottom + 16 * module; ++text) {
             if (text->digits && !text->taken && text->at.x >= bars.left - 12 * module
-                && text->at.x <= bars.right + 9 * module) {
+                && text->at.x < bars.right) {
                 text->taken = true;
                 under.push_back(&*text);
             }
         }
         const Written written = readWritten(under);
         check.written = written.digits;
+        check.drawn = written.layers;
         if (written.layers > 1)
             check.failures << overlapText(written.layers);
         if (one.digits) {
@@ -348,6 +251,7 @@ DocumentCheck checkDocument(const Scene& scene, const Page& page,
         check.xMm = first.at.x / page.pixelsPerMm;
         check.yMm = first.at.y / page.pixelsPerMm;
         check.failures << QStringLiteral("no barcode can be read above these digits");
+        check.drawn = written.layers;
         if (written.layers > 1)
             check.failures << overlapText(written.layers);
         result.codes.push_back(std::move(check));

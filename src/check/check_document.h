@@ -33,6 +33,7 @@ struct CodeCheck {
     std::optional<SymbolGrade> grade;     // as a verifier grades it
     std::optional<DigitVerdict> digits;   // as the render shows them
     QStringList failures;
+    int drawn = 1;  // codes drawn over one another at this place
 
     bool passes() const { return failures.isEmpty(); }
 };
@@ -40,10 +41,13 @@ struct CodeCheck {
 struct DocumentCheck {
     std::vector<CodeCheck> codes;
     QString error;  // a render that failed
+
+    // The codes drawn, those over one another counted each.
+    int count() const;
 };
 
-// Renders the page in bands of rows and checks every code on it. progress, when given, is
-// told how many bands of how many are done.
+// Renders the page in tiles and checks every code on it. progress, when given, is told how
+// many tiles of how many are done. page has its width and height set.
 DocumentCheck checkDocument(const Scene& scene, const Page& page,
                             const std::function<void(int, int)>& progress = {});
 

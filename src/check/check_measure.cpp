@@ -12,6 +12,8 @@ namespace {
 
 constexpr int BarCount = 30;
 constexpr int MinimumContrast = 60;
+// How far beside the bars a light margin is looked at: a module more than it needs.
+constexpr double MarginReach = 1;  // modules
 
 struct Bar {
     int start = 0;    // first module
@@ -33,7 +35,7 @@ std::vector<Bar> barsOf(std::string_view pattern)
     return bars;
 }
 
-// Where the grey level crosses the threshold between the centres of two neighbours.
+// Where the level crosses the threshold between the centres of two neighbours.
 double crossing(int first, double firstLevel, double secondLevel, double threshold)
 {
     const double step = secondLevel - firstLevel;
@@ -42,19 +44,22 @@ double crossing(int first, double firstLevel, double secondLevel, double thresho
 }
 
 struct Line {
-    const GreyBand& band;
-    double threshold;
+    const RasterView& view;
+    double threshold = InkThreshold;
     std::vector<Mark> marks;
 
-    double level(int x, int y) const { return band.at(x, y); }
+    int left() const { return view.originX; }
+    int right() const { return view.originX + view.width; }
+    int top() const { return view.originY; }
+    int bottom() const { return view.originY + view.height; }
+    double level(int x, int y) const { return lightness(view.at(x, y)); }
     bool dark(int x, int y) const { return level(x, y) < threshold; }
     // Dark, and not a character that may stand there.
     bool drawn(int x, int y) const
     {
         if (!dark(x, y))
             return false;
-        const double px = x + 0.5;
-        const double py = y + 0.5 + band.top;
+        const double px = x + 0.5, py = y + 0.5;
         return std::none_of(marks.begin(), marks.end(), [&](const Mark& m) {
             return px >= m.glyph.left && px <= m.glyph.right && py >= m.glyph.top
                    && py <= m.glyph.bottom;
@@ -62,88 +67,93 @@ struct Line {
     }
 };
 
-}  // namespace
-
-std::variant<BarMeasures, MeasureFailure> measureBars(const GreyBand& band, const Sighting& seen,
-                                                      std::string_view pattern,
-                                                      const std::vector<Mark>& marks)
-{
-    const std::vector<Bar> bars = barsOf(pattern);
-    if (static_cast<int>(bars.size()) != BarCount)
-        return MeasureFailure::BarsMissing;
-    const int row = (seen.top + seen.bottom) / 2;
-    const double guess = std::max(1.0, (seen.right - seen.left) / double(Ean13.modules));
-
-    int darkest = 255, lightest = 0;
-    const int from = std::max(0, seen.left - static_cast<int>(guess * 3));
-    const int to = std::min(band.width - 1, seen.right + static_cast<int>(guess * 3));
-    for (int x = from; x <= to; ++x) {
-        darkest = std::min<int>(darkest, band.at(x, row));
-        lightest = std::max<int>(lightest, band.at(x, row));
-    }
-    if (lightest - darkest < MinimumContrast)
-        return MeasureFailure::LowContrast;
-    Line line{band, (darkest + lightest) / 2.0, {}};
-
-    // Edges along the row, from just before the first bar the reader saw.
-    int x = std::max(0, static_cast<int>(seen.left - guess / 2));
-    while (x > 0 && line.dark(x, row) && x > seen.left - guess * 2)
-        --x;
+struct Edges {
     std::vector<double> leading, trailing;
-    for (; x + 1 < band.width && static_cast<int>(trailing.size()) < BarCount; ++x) {
+};
+
+// The bars' edges along row, from just before the first bar found.
+Edges edgesAlong(const Line& line, const FoundSymbol& found, int row)
+{
+    const double module = found.module;
+    int x = static_cast<int>(found.left - module / 2);
+    while (x > line.left() && line.dark(x, row) && x > found.left - module * 2)
+        --x;
+    Edges edges;
+    for (; x + 1 < line.right() && static_cast<int>(edges.trailing.size()) < BarCount; ++x) {
         const bool here = line.dark(x, row);
         const bool next = line.dark(x + 1, row);
         if (here == next)
             continue;
-        const double edge = crossing(x, line.level(x, row), line.level(x + 1, row), line.threshold);
-        (next ? leading : trailing).push_back(edge);
-        if (x > seen.right + guess * 3)
+        const double edge =
+            crossing(x, line.level(x, row), line.level(x + 1, row), line.threshold);
+        (next ? edges.leading : edges.trailing).push_back(edge);
+        if (x > found.right + module * 3)
             break;
     }
-    if (static_cast<int>(trailing.size()) < BarCount || leading.size() != trailing.size())
-        return MeasureFailure::BarsMissing;
+    return edges;
+}
 
-    BarMeasures m;
-    // Leading edge to leading edge: the same whatever ink spread widened the bars.
-    m.module = (leading.back() - leading.front()) / (bars.back().start - bars.front().start);
+// Module and mean gain from leading edge to leading edge: the same whatever ink spread
+// widened the bars. False when a bar stands off its module.
+bool placeBars(const Edges& edges, const std::vector<Bar>& bars, BarMeasures& m)
+{
+    m.module = (edges.leading.back() - edges.leading.front())
+               / (bars.back().start - bars.front().start);
     double spread = 0;
-    for (int j = 0; j < BarCount; ++j) {
-        const auto at = static_cast<std::size_t>(j);
-        const double expected = leading.front() + (bars[at].start - bars.front().start) * m.module;
-        if (std::abs(leading[at] - expected) > m.module / 2)
-            return MeasureFailure::BarsMisplaced;
-        spread += trailing[at] - leading[at] - bars[at].modules * m.module;
+    for (std::size_t j = 0; j < bars.size(); ++j) {
+        const double expected =
+            edges.leading.front() + (bars[j].start - bars.front().start) * m.module;
+        if (std::abs(edges.leading[j] - expected) > m.module / 2)
+            return false;
+        spread += edges.trailing[j] - edges.leading[j] - bars[j].modules * m.module;
     }
-    m.gain = spread / BarCount;
-    m.left = leading.front();
-    m.right = trailing.back();
+    m.gain = spread / static_cast<double>(bars.size());
+    m.left = edges.leading.front();
+    m.right = edges.trailing.back();
+    return true;
+}
 
-    // Height: the median of the data bars', up and down the middle of each, so that a digit
-    // touching a bar or a flaw in one does not count.
+// The last row, from row towards direction (1 or -1) and before limit, at which column is
+// still dark.
+int lastDark(const Line& line, int column, int row, int direction, int limit)
+{
+    int y = row;
+    while (y + direction != limit && line.dark(column, y + direction))
+        y += direction;
+    return y;
+}
+
+// Height: the median of the data bars', up and down the middle of each, so that a digit
+// touching a bar or a flaw in one does not count. The rows that found the symbol crossed
+// every bar, so each is followed from the first and the last of them: rows lie far apart in
+// memory, and walking a whole bar would cost the most of a check.
+std::optional<MeasureFailure> measureHeight(const Line& line, const Edges& edges,
+                                            const std::vector<Bar>& bars,
+                                            const FoundSymbol& found, const PageExtent& page,
+                                            BarMeasures& m)
+{
+    const int row = found.rows[found.rows.size() / 2];
     std::vector<double> tops, bottoms;
-    for (int j = 0; j < BarCount; ++j) {
-        if (bars[static_cast<std::size_t>(j)].isGuard)
+    for (std::size_t j = 0; j < bars.size(); ++j) {
+        if (bars[j].isGuard)
             continue;
-        const auto at = static_cast<std::size_t>(j);
-        const int column = static_cast<int>((leading[at] + trailing[at]) / 2);
+        const int column = static_cast<int>((edges.leading[j] + edges.trailing[j]) / 2);
         if (!line.dark(column, row))
             return MeasureFailure::BarsMissing;
-        int y = row;
-        while (y > 0 && line.dark(column, y - 1))
-            --y;
-        if (y == 0 && band.top > 0)
+        const int first = line.dark(column, found.firstRow()) ? found.firstRow() : row;
+        int y = lastDark(line, column, first, -1, line.top() - 1);
+        if (y == line.top() && y > 0)
             return MeasureFailure::CutOff;
         tops.push_back(y == 0 ? 0 : crossing(y - 1, line.level(column, y - 1),
                                              line.level(column, y), line.threshold));
-        y = row;
-        while (y + 1 < band.height && line.dark(column, y + 1))
-            ++y;
-        if (y + 1 == band.height && band.top + band.height < band.pageHeight)
+        const int last = line.dark(column, found.lastRow()) ? found.lastRow() : row;
+        y = lastDark(line, column, last, 1, line.bottom());
+        if (y + 1 == line.bottom() && line.bottom() < page.height)
             return MeasureFailure::CutOff;
-        bottoms.push_back(y + 1 == band.height
-                              ? band.height
-                              : crossing(y, line.level(column, y), line.level(column, y + 1),
-                                         line.threshold));
+        bottoms.push_back(y + 1 == page.height ? page.height
+                                               : crossing(y, line.level(column, y),
+                                                          line.level(column, y + 1),
+                                                          line.threshold));
     }
     const auto median = [](std::vector<double>& values) {
         std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
@@ -151,20 +161,35 @@ std::variant<BarMeasures, MeasureFailure> measureBars(const GreyBand& band, cons
     };
     m.top = median(tops);
     m.bottom = median(bottoms);
+    return std::nullopt;
+}
 
-    // Light margins: the clear width beside the bars, on every row of the data bars.
+// Light margins: the clear width beside the bars, on every row of the data bars, as far as a
+// module beyond the width needed; the page's edge, when it comes first, is reported as such.
+void measureMargins(Line& line, const std::vector<Mark>& marks, const PageExtent& page,
+                    BarMeasures& m)
+{
+    const double reachLeft = (Ean13.leftLightMargin + MarginReach) * m.module;
+    const double reachRight = (Ean13.rightLightMargin + MarginReach) * m.module;
+    const Box near{m.left - reachLeft, m.top, m.right + reachRight, m.bottom};
     line.marks.clear();
     std::copy_if(marks.begin(), marks.end(), std::back_inserter(line.marks),
-                 [&](const Mark& mark) { return mark.baseline > m.bottom + band.top; });
-    m.quietLeft = m.left;
-    m.quietRight = band.pageWidth - m.right;
-    m.leftToEdge = m.rightToEdge = true;
+                 [&](const Mark& mark) {
+                     return mark.baseline > m.bottom && mark.glyph.right >= near.left
+                            && mark.glyph.left <= near.right && mark.glyph.bottom >= near.top
+                            && mark.glyph.top <= near.bottom;
+                 });
+    m.leftToEdge = m.left <= reachLeft;
+    m.rightToEdge = page.width - m.right <= reachRight;
+    m.quietLeft = std::min(m.left, reachLeft);
+    m.quietRight = std::min(page.width - m.right, reachRight);
+    const int leftmost = std::max(line.left(), static_cast<int>(near.left));
+    const int rightmost = std::min(line.right(), static_cast<int>(std::ceil(near.right)));
     for (int r = static_cast<int>(std::ceil(m.top)); r < static_cast<int>(m.bottom); ++r) {
-        for (int p = static_cast<int>(m.left) - 1; p >= 0; --p) {
+        for (int p = static_cast<int>(m.left) - 1; p >= leftmost; --p) {
             if (!line.drawn(p, r))
                 continue;
-            const double clear = m.left - crossing(p, line.level(p, r),
-                                                   p + 1 < band.width ? line.level(p + 1, r) : 255,
+            const double clear = m.left - crossing(p, line.level(p, r), line.level(p + 1, r),
                                                    line.threshold);
             if (clear < m.quietLeft) {
                 m.quietLeft = clear;
@@ -172,11 +197,11 @@ std::variant<BarMeasures, MeasureFailure> measureBars(const GreyBand& band, cons
             }
             break;
         }
-        for (int p = static_cast<int>(std::ceil(m.right)); p < band.width; ++p) {
+        for (int p = static_cast<int>(std::ceil(m.right)); p < rightmost; ++p) {
             if (!line.drawn(p, r))
                 continue;
-            const double clear = crossing(p - 1, line.level(p - 1, r), line.level(p, r),
-                                          line.threshold) - m.right;
+            const double clear =
+                crossing(p - 1, line.level(p - 1, r), line.level(p, r), line.threshold) - m.right;
             if (clear < m.quietRight) {
                 m.quietRight = clear;
                 m.rightToEdge = false;
@@ -184,8 +209,41 @@ std::variant<BarMeasures, MeasureFailure> measureBars(const GreyBand& band, cons
             break;
         }
     }
-    m.top += band.top;
-    m.bottom += band.top;
+}
+
+}  // namespace
+
+std::variant<BarMeasures, MeasureFailure> measureBars(const RasterView& view,
+                                                      const FoundSymbol& found,
+                                                      std::string_view pattern,
+                                                      const std::vector<Mark>& marks,
+                                                      const PageExtent& page)
+{
+    const std::vector<Bar> bars = barsOf(pattern);
+    if (static_cast<int>(bars.size()) != BarCount)
+        return MeasureFailure::BarsMissing;
+    const int row = found.rows[found.rows.size() / 2];
+    Line line{view, InkThreshold, {}};
+    int darkest = 255, lightest = 0;
+    for (int x = static_cast<int>(found.left - found.module * 3);
+         x <= static_cast<int>(found.right + found.module * 3); ++x) {
+        darkest = std::min<int>(darkest, static_cast<int>(line.level(x, row)));
+        lightest = std::max<int>(lightest, static_cast<int>(line.level(x, row)));
+    }
+    if (lightest - darkest < MinimumContrast)
+        return MeasureFailure::LowContrast;
+    line.threshold = (darkest + lightest) / 2.0;
+
+    const Edges edges = edgesAlong(line, found, row);
+    if (static_cast<int>(edges.trailing.size()) < BarCount
+        || edges.leading.size() != edges.trailing.size())
+        return MeasureFailure::BarsMissing;
+    BarMeasures m;
+    if (!placeBars(edges, bars, m))
+        return MeasureFailure::BarsMisplaced;
+    if (const auto failure = measureHeight(line, edges, bars, found, page, m))
+        return *failure;
+    measureMargins(line, marks, page, m);
     return m;
 }
 

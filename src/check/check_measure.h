@@ -6,13 +6,13 @@
 #include <variant>
 #include <vector>
 
-#include "check/check_decode.h"
+#include "check/check_find.h"
 #include "check/check_geometry.h"
-#include "check/check_render.h"
+#include "check/raster_view.h"
 
 namespace kt::check {
 
-// Device pixels; y on the page, not in the band.
+// Page device pixels.
 struct BarMeasures {
     double left = 0;    // leading edge of the first bar
     double right = 0;   // trailing edge of the last bar
@@ -30,7 +30,7 @@ enum class MeasureFailure {
     LowContrast,   // the bars barely differ from the paper
     BarsMissing,   // fewer than 30 bars on the line the reader read
     BarsMisplaced, // bars not at the modules that the code puts them at
-    CutOff,        // the bars run out of the band
+    CutOff,        // the bars run out of the part of the page drawn
 };
 
 // The glyph of a single character written on the page (device pixels, page y). One whose
@@ -41,9 +41,17 @@ struct Mark {
     double baseline = 0;
 };
 
-// Measures the code seen in band against pattern, the 96 modules of the code it read.
-std::variant<BarMeasures, MeasureFailure> measureBars(const GreyBand& band, const Sighting& seen,
+// The page's extent in device pixels: what lies beyond is not drawn.
+struct PageExtent {
+    double width = 0;
+    int height = 0;
+};
+
+// Measures the symbol found in view against pattern, the modules of the code it read.
+std::variant<BarMeasures, MeasureFailure> measureBars(const RasterView& view,
+                                                      const FoundSymbol& found,
                                                       std::string_view pattern,
-                                                      const std::vector<Mark>& marks);
+                                                      const std::vector<Mark>& marks,
+                                                      const PageExtent& page);
 
 }  // namespace kt::check

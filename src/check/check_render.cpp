@@ -73,14 +73,13 @@ std::optional<Page> layOutPage(const QByteArray& source, double dpi, QString* er
             }
         }
     }
-    if (!(page.cssWidth > 0 && page.cssHeight > 0)) {
+    if (!(page.cssWidth > 0 && page.cssHeight > 0 && std::isfinite(page.cssWidth)
+          && std::isfinite(page.cssHeight))) {
         *error = QStringLiteral("the document has no size and draws nothing");
         return std::nullopt;
     }
     const double scale = dpi / CssPixelsPerInch;
     page.scale = scale;
-    page.width = static_cast<int>(std::ceil(page.cssWidth * scale));
-    page.height = static_cast<int>(std::ceil(page.cssHeight * scale));
     page.pixelsPerMm = dpi / MmPerInch;
     page.toDevice = Affine{scale, 0, 0, scale, 0, 0};
     if (hasViewBox && viewBox.width > 0 && viewBox.height > 0)
@@ -88,40 +87,53 @@ std::optional<Page> layOutPage(const QByteArray& source, double dpi, QString* er
     return page;
 }
 
-bool renderBand(const QByteArray& source, const Page& page, int top, int height, GreyBand& out,
+bool fitPage(Page& page, double most)
+{
+    const double width = std::ceil(page.deviceWidth());
+    const double height = std::ceil(page.deviceHeight());
+    if (!(width * height <= most))
+        return false;
+    page.width = static_cast<int>(width);
+    page.height = static_cast<int>(height);
+    return true;
+}
+
+int fittingDpi(const Page& page, double dpi, double most)
+{
+    const double pixels = page.deviceWidth() * page.deviceHeight();
+    // Pixels grow with the square of the resolution; one dot less for their rounding up.
+    return static_cast<int>(std::floor(dpi * std::sqrt(most / pixels))) - 1;
+}
+
+bool renderArea(const QByteArray& source, const Page& page, const PixelBox& area, Raster& out,
                 QString* error)
 {
     const Handle handle = load(source, error);
     if (!handle)
         return false;
     rsvg_handle_set_dpi(handle.get(), CssPixelsPerInch);
-    out.width = page.width;
-    out.height = height;
-    out.top = top;
-    out.pageWidth = page.cssWidth * page.scale;
-    out.pageHeight = page.height;
-    out.colours.resize(static_cast<std::size_t>(page.width) * static_cast<std::size_t>(height));
+    out.area = area;
+    out.pixels.resize(static_cast<std::size_t>(area.pixels()));
     cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(out.colours.data()), CAIRO_FORMAT_RGB24, page.width,
-        height, page.width * static_cast<int>(sizeof(std::uint32_t)));
+        reinterpret_cast<unsigned char*>(out.pixels.data()), CAIRO_FORMAT_RGB24, area.width(),
+        area.height(), area.width() * static_cast<int>(sizeof(std::uint32_t)));
     cairo_t* cr = cairo_create(surface);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
-    cairo_translate(cr, 0, -top);
+    cairo_translate(cr, -area.left, -area.top);
     cairo_scale(cr, page.scale, page.scale);
     const RsvgRectangle viewport{0, 0, page.cssWidth, page.cssHeight};
     GError* failure = nullptr;
     const bool drawn = rsvg_handle_render_document(handle.get(), cr, &viewport, &failure);
     cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    cairo_surface_destroy(surface);
     if (!drawn) {
         *error = failure ? QString::fromUtf8(failure->message) : QStringLiteral("cannot draw");
         if (failure)
             g_error_free(failure);
-        cairo_surface_destroy(surface);
         return false;
     }
-    cairo_surface_flush(surface);
-    cairo_surface_destroy(surface);
     return true;
 }
 

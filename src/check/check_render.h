@@ -1,6 +1,5 @@
 #pragma once
-// A document drawn by librsvg at a chosen resolution, one horizontal band of the page at a
-// time, as grey levels.
+// A document drawn by librsvg at a chosen resolution, one part of the page at a time.
 
 #include <QByteArray>
 #include <QString>
@@ -10,6 +9,8 @@
 #include <vector>
 
 #include "check/check_geometry.h"
+#include "check/check_tiles.h"
+#include "check/raster_view.h"
 
 namespace kt::check {
 
@@ -17,36 +18,27 @@ namespace kt::check {
 struct Page {
     double cssWidth = 0;   // the viewport, in CSS pixels (1/96 in)
     double cssHeight = 0;
-    int width = 0;         // device pixels at the chosen resolution
-    int height = 0;
     double scale = 1;      // device pixels per CSS pixel
     double pixelsPerMm = 0;
     Affine toDevice;       // from the root's user space to device pixels
-};
-
-// The device rows [top, top + height) as drawn, one 0x00RRGGBB word a pixel; read as grey
-// levels, 0 black to 255 white. The words are kept and only the pixels read are made grey:
-// a reader scans a few rows in many, and a measure a few rows and columns.
-struct GreyBand {
+    // Whole device pixels; set only once the page is known to fit a budget of pixels.
     int width = 0;
     int height = 0;
-    int top = 0;
-    double pageWidth = 0;   // device pixels, before rounding up to whole ones
-    int pageHeight = 0;
-    std::vector<std::uint32_t> colours;
 
-    std::uint8_t at(int x, int y) const
-    {
-        return grey(colours[static_cast<std::size_t>(y) * static_cast<std::size_t>(width)
-                            + static_cast<std::size_t>(x)]);
-    }
+    double deviceWidth() const { return cssWidth * scale; }
+    double deviceHeight() const { return cssHeight * scale; }
+};
 
-    // Luma (BT.601) of a colour, in weights of 256ths.
-    static std::uint8_t grey(std::uint32_t colour)
+// A part of the page as drawn, one 0x00RRGGBB word a pixel. Its memory is kept from one
+// part to the next.
+struct Raster {
+    PixelBox area;
+    std::vector<std::uint32_t> pixels;
+
+    RasterView view(double pixelsPerMm) const
     {
-        return static_cast<std::uint8_t>((77 * ((colour >> 16) & 0xFF)
-                                          + 150 * ((colour >> 8) & 0xFF) + 29 * (colour & 0xFF))
-                                         >> 8);
+        return {area.width(), area.height(), pixels.data(),
+                static_cast<std::size_t>(area.width()), pixelsPerMm, area.left, area.top};
     }
 };
 
@@ -54,9 +46,25 @@ struct GreyBand {
 // Nothing, with the renderer's message, when librsvg cannot read it.
 std::optional<Page> layOutPage(const QByteArray& source, double dpi, QString* error);
 
-// Draws source on white over the device rows [top, top + height) of page, into out's
-// memory, which is reused from band to band.
-bool renderBand(const QByteArray& source, const Page& page, int top, int height, GreyBand& out,
+// The most pixels a page may take: however they are drawn, a tile at a time, their count
+// bounds the time a check takes.
+inline constexpr double MostPagePixels = double(std::int64_t{1} << 30);
+
+// A page with filters is drawn at once, as the renderer draws a filter over its whole region
+// whatever part of the page is asked for, in some five copies of it; the widest it draws is
+// 32767 pixels.
+inline constexpr double MostFilteredPagePixels = 12e6;
+inline constexpr double WidestFilteredPage = 32767;
+
+// Sets page's whole pixels when it takes no more than most, as real numbers before any is
+// made whole; false when it takes more.
+bool fitPage(Page& page, double most);
+
+// The highest whole resolution, at most dpi, at which page takes no more than most pixels.
+int fittingDpi(const Page& page, double dpi, double most);
+
+// Draws source on white over area of page into out, whose memory is reused.
+bool renderArea(const QByteArray& source, const Page& page, const PixelBox& area, Raster& out,
                 QString* error);
 
 }  // namespace kt::check

@@ -133,13 +133,13 @@ QString checkTable(const DocumentCheck& check)
     for (const CodeCheck& code : check.codes) {
         if (code.passes())
             continue;
-        ++failed;
+        failed += code.drawn;
         for (const QString& failure : code.failures)
             table += QStringLiteral("%1: %2\n").arg(QString::fromStdString(code.code), failure);
     }
     table += QStringLiteral("%1 codes, %2 pass, %3 fail\n")
-                 .arg(check.codes.size())
-                 .arg(check.codes.size() - static_cast<std::size_t>(failed))
+                 .arg(check.count())
+                 .arg(check.count() - failed)
                  .arg(failed);
     return table;
 }
@@ -162,6 +162,7 @@ QByteArray checkJson(const DocumentCheck& check, const QString& file, double dpi
             {QStringLiteral("quiet_left"), optional(code.quietLeft, 2)},
             {QStringLiteral("quiet_right"), optional(code.quietRight, 2)},
             {QStringLiteral("bar_gain_mm"), optional(code.barGainMm, 4)},
+            {QStringLiteral("drawn"), code.drawn},
             {QStringLiteral("pass"), code.passes()},
             {QStringLiteral("failures"), QJsonArray::fromStringList(code.failures)},
         };
@@ -171,8 +172,8 @@ QByteArray checkJson(const DocumentCheck& check, const QString& file, double dpi
     }
     const QJsonObject root{{QStringLiteral("file"), file},
                            {QStringLiteral("dpi"), dpi},
+                           {QStringLiteral("count"), check.count()},
                            {QStringLiteral("pass"), passes},
-                           {QStringLiteral("count"), static_cast<qint64>(check.codes.size())},
                            {QStringLiteral("codes"), codes}};
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }

@@ -4,32 +4,234 @@
 
 #include <algorithm>
 
+#include "check/check_shapes.h"
+
 namespace kt::check {
 
 namespace {
 
-// A text's box is not known before it is laid out; this bounds digits of 12 units.
-constexpr double TextEm = 16;
+// A text's box is not known before it is laid out: this bounds its characters, in ems.
+constexpr double TextEm = 4.0 / 3;
+constexpr double DefaultFontSize = 16;
+// A group of more elements is cut into the items it holds rather than kept whole, so that
+// a part of the page draws little of a group that spans much of it.
+constexpr int MostItemElements = 1000;
+
+enum class Kind {
+    Shape,     // drawn within a box its attributes give
+    Text,
+    Inline,    // a part of a text, or words about an element
+    Group,
+    Viewport,  // a nested svg element
+    Other,     // whatever the check does not bound: definitions, references, images
+};
+
+Kind kindOf(QStringView name)
+{
+    static const QStringView shapes[] = {u"rect",    u"line",     u"circle", u"ellipse",
+                                         u"polygon", u"polyline", u"path"};
+    if (std::find(std::begin(shapes), std::end(shapes), name) != std::end(shapes))
+        return Kind::Shape;
+    if (name == u"text")
+        return Kind::Text;
+    if (name == u"tspan" || name == u"title" || name == u"desc")
+        return Kind::Inline;
+    if (name == u"g")
+        return Kind::Group;
+    if (name == u"svg")
+        return Kind::Viewport;
+    return Kind::Other;
+}
 
 struct Frame {
-    Affine transform;      // from this element's user space to the root's
-    bool isGroup = false;
-    bool holdsGroup = false;
-    bool holdsUnknown = false;  // something whose box the check cannot bound
+    Affine transform;  // from this element's user space to the root's
+    Kind kind = Kind::Group;
+    bool bounded = true;  // its drawing stays within the boxes of its shapes and texts
+    bool whole = true;    // it may be cut out as one item
+    bool hidden = false;  // inside an element that is not drawn where it stands
     qsizetype begin = 0;
+    std::size_t firstItem = 0;
+    double fontSize = DefaultFontSize;
+    int elements = 1;
     Box box;
 };
 
-bool isPlain(QStringView name)
+std::optional<Box> shapeBox(QStringView name, const QXmlStreamAttributes& attributes)
 {
-    return name == u"rect" || name == u"text" || name == u"tspan" || name == u"title"
-           || name == u"desc";
+    const auto length = [&](const char* attribute) {
+        return userLength(attributes.value(QLatin1String(attribute)), 0);
+    };
+    if (name == u"path")
+        return pathBox(attributes.value(QLatin1String("d")));
+    if (name == u"polygon" || name == u"polyline")
+        return pointsBox(attributes.value(QLatin1String("points")));
+    std::optional<double> n[4];
+    if (name == u"rect") {
+        n[0] = length("x"), n[1] = length("y"), n[2] = length("width"), n[3] = length("height");
+        if (n[0] && n[1] && n[2] && n[3])
+            return Box{*n[0], *n[1], *n[0] + *n[2], *n[1] + *n[3]};
+    } else if (name == u"line") {
+        n[0] = length("x1"), n[1] = length("y1"), n[2] = length("x2"), n[3] = length("y2");
+        if (n[0] && n[1] && n[2] && n[3])
+            return Box{std::min(*n[0], *n[2]), std::min(*n[1], *n[3]), std::max(*n[0], *n[2]),
+                       std::max(*n[1], *n[3])};
+    } else {
+        const bool circle = name == u"circle";
+        n[0] = length("cx"), n[1] = length("cy");
+        n[2] = length(circle ? "r" : "rx"), n[3] = length(circle ? "r" : "ry");
+        if (n[0] && n[1] && n[2] && n[3])
+            return Box{*n[0] - *n[2], *n[1] - *n[3], *n[0] + *n[2], *n[1] + *n[3]};
+    }
+    return std::nullopt;
 }
 
-Affine ownTransform(const QXmlStreamAttributes& attributes)
+// A filter draws beyond its element's shapes, however the check bounds them.
+bool hasFilter(const QXmlStreamAttributes& attributes)
 {
-    const QStringView text = attributes.value(QLatin1String("transform"));
-    return text.isEmpty() ? Affine{} : parseTransform(text).value_or(Affine{});
+    return attributes.hasAttribute(QLatin1String("filter"))
+           || attributes.value(QLatin1String("style")).contains(QLatin1String("filter"));
+}
+
+// The element's own place: its transform, or a nested svg's viewport; nothing when unknown.
+std::optional<Affine> placeOf(Kind kind, const QXmlStreamAttributes& attributes)
+{
+    const auto value = [&](const char* name) { return attributes.value(QLatin1String(name)); };
+    if (kind == Kind::Viewport)
+        return viewportTransform({value("x"), value("y"), value("width"), value("height"),
+                                  value("viewBox"), value("preserveAspectRatio")});
+    const QStringView text = value("transform");
+    return text.isEmpty() ? std::optional(Affine{}) : parseTransform(text);
+}
+
+class SceneReader {
+public:
+    explicit SceneReader(Scene& scene) : scene_(scene), xml_(scene.source) {}
+    bool read();
+
+private:
+    void start(QStringView name, qsizetype tokenEnd);
+    void end(qsizetype tokenEnd);
+    void textBox(Frame& frame);
+    void dropItemsFrom(std::size_t first) { scene_.items.resize(first); }
+
+    Scene& scene_;
+    QXmlStreamReader xml_;
+    std::vector<Frame> frames_;
+    int openText_ = -1;        // index of the text element being read
+    bool textPlaced_ = false;  // its first tspan may still give its position
+};
+
+bool SceneReader::read()
+{
+    bool rootSeen = false;
+    while (!xml_.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml_.readNext();
+        const qsizetype tokenEnd = xml_.characterOffset();
+        if (token == QXmlStreamReader::StartElement) {
+            ++scene_.elements;
+            if (rootSeen) {
+                start(xml_.name(), tokenEnd);
+                continue;
+            }
+            if (xml_.name() != u"svg")
+                return false;
+            rootSeen = true;
+            scene_.inSvgNamespace = xml_.namespaceUri() == u"http://www.w3.org/2000/svg";
+            frames_.push_back(Frame{});
+            frames_.back().whole = false;
+        } else if (token == QXmlStreamReader::Characters && frames_.back().kind == Kind::Other
+                   && xml_.text().contains(QLatin1String("filter"))) {
+            // A style sheet that may give filters to elements by their class.
+            scene_.filtered = true;
+        } else if (token == QXmlStreamReader::Characters && openText_ >= 0) {
+            scene_.texts[static_cast<std::size_t>(openText_)].content += xml_.text();
+            textPlaced_ = textPlaced_ || !xml_.isWhitespace();
+        } else if (token == QXmlStreamReader::EndElement && frames_.size() > 1) {
+            end(tokenEnd);
+        }
+    }
+    return !xml_.hasError() && rootSeen;
+}
+
+void SceneReader::start(QStringView name, qsizetype tokenEnd)
+{
+    const Frame& parent = frames_.back();
+    const QXmlStreamAttributes attributes = xml_.attributes();
+    Frame frame;
+    frame.kind = kindOf(name);
+    frame.hidden = parent.hidden || parent.kind == Kind::Other;
+    // The reader takes the "<" of a tag with the text before it.
+    frame.begin = scene_.source.lastIndexOf(u'<', tokenEnd - 1);
+    frame.firstItem = scene_.items.size();
+    frame.fontSize = userLength(attributes.value(QLatin1String("font-size")), parent.fontSize)
+                         .value_or(parent.fontSize);
+    const std::optional<Affine> place = placeOf(frame.kind, attributes);
+    frame.transform = parent.transform * place.value_or(Affine{});
+    const bool filter = hasFilter(attributes);
+    scene_.filtered = scene_.filtered || filter;
+    frame.bounded = place && !filter && frame.kind != Kind::Other;
+    const auto number = [&](const char* attribute) {
+        return leadingNumber(attributes.value(QLatin1String(attribute)));
+    };
+    const bool placed =
+        attributes.hasAttribute(QLatin1String("x")) || attributes.hasAttribute(QLatin1String("y"));
+    if (frame.kind == Kind::Shape) {
+        const std::optional<Box> box = shapeBox(name, attributes);
+        frame.bounded = frame.bounded && box;
+        if (box)
+            frame.box = frame.transform.map(*box);
+    } else if (frame.kind == Kind::Text && !frame.hidden) {
+        openText_ = static_cast<int>(scene_.texts.size());
+        textPlaced_ = placed;
+        scene_.texts.push_back({frame.transform.map(Point{number("x"), number("y")}),
+                                frame.transform.scale(), frame.fontSize, {}});
+    } else if (name == u"tspan" && openText_ >= 0 && !textPlaced_ && placed) {
+        scene_.texts[static_cast<std::size_t>(openText_)].anchor =
+            frame.transform.map(Point{number("x"), number("y")});
+        textPlaced_ = true;
+    }
+    frames_.push_back(frame);
+}
+
+void SceneReader::textBox(Frame& frame)
+{
+    if (openText_ < 0)
+        return;
+    const SceneText& text = scene_.texts[static_cast<std::size_t>(openText_)];
+    const double em = TextEm * frame.fontSize * text.scale;
+    // Wide enough for any anchoring: the text may end where it starts.
+    const double length = em * std::max<qsizetype>(1, text.content.trimmed().size());
+    frame.box = Box{text.anchor.x - length, text.anchor.y - em, text.anchor.x + length,
+                    text.anchor.y + em / 2};
+    openText_ = -1;
+}
+
+void SceneReader::end(qsizetype tokenEnd)
+{
+    Frame frame = frames_.back();
+    frames_.pop_back();
+    Frame& parent = frames_.back();
+    parent.elements += frame.elements;
+    if (frame.kind == Kind::Text)
+        textBox(frame);
+    if (frame.kind == Kind::Inline)
+        return;
+    const bool drawnHere = !frame.hidden && parent.kind != Kind::Text;
+    if (!frame.bounded || !drawnHere) {
+        // What it holds is drawn with it, or not at all where it stands.
+        dropItemsFrom(frame.firstItem);
+        parent.whole = false;
+        return;
+    }
+    const bool leaf = frame.kind == Kind::Shape || frame.kind == Kind::Text;
+    if (leaf || (frame.kind == Kind::Group && frame.whole && frame.elements <= MostItemElements
+                 && !frame.box.isEmpty())) {
+        dropItemsFrom(frame.firstItem);
+        scene_.items.push_back({frame.begin, tokenEnd, frame.box, frame.elements});
+        parent.box = parent.box.united(frame.box);
+        return;
+    }
+    parent.whole = false;
 }
 
 }  // namespace
@@ -38,102 +240,35 @@ std::optional<Scene> readScene(QString source)
 {
     Scene scene;
     scene.source = std::move(source);
-    QXmlStreamReader xml(scene.source);
-    std::vector<Frame> frames;
-    int openText = -1;         // index of the text element being read
-    bool textPlaced = false;   // its first tspan may still give its position
-    bool rootSeen = false;
-    while (!xml.atEnd()) {
-        const QXmlStreamReader::TokenType token = xml.readNext();
-        const qsizetype tokenEnd = xml.characterOffset();
-        if (token == QXmlStreamReader::StartElement) {
-            const QStringView name = xml.name();
-            if (!rootSeen) {
-                if (name != u"svg")
-                    return std::nullopt;
-                rootSeen = true;
-                scene.inSvgNamespace = xml.namespaceUri() == u"http://www.w3.org/2000/svg";
-                frames.push_back(Frame{});
-                continue;
-            }
-            const QXmlStreamAttributes attributes = xml.attributes();
-            Frame frame;
-            frame.transform = frames.back().transform * ownTransform(attributes);
-            frame.isGroup = name == u"g";
-            // The reader takes the "<" of a tag with the text before it.
-            frame.begin = scene.source.lastIndexOf(u'<', tokenEnd - 1);
-            for (auto it = frames.rbegin(); it != frames.rend() && it != frames.rend() - 1; ++it) {
-                if (frame.isGroup)
-                    it->holdsGroup = true;
-                if (!frame.isGroup && !isPlain(name))
-                    it->holdsUnknown = true;
-            }
-            const auto number = [&](const char* attribute) {
-                return leadingNumber(attributes.value(QLatin1String(attribute)));
-            };
-            const bool placed = attributes.hasAttribute(QLatin1String("x"))
-                                || attributes.hasAttribute(QLatin1String("y"));
-            const Point at{number("x"), number("y")};
-            Box box;
-            if (name == u"rect") {
-                box = frame.transform.map(
-                    Box{at.x, at.y, at.x + number("width"), at.y + number("height")});
-            } else if (name == u"text") {
-                openText = static_cast<int>(scene.texts.size());
-                textPlaced = placed;
-                scene.texts.push_back({frame.transform.map(at), frame.transform.scale(), {}});
-            } else if (name == u"tspan" && openText >= 0 && !textPlaced && placed) {
-                scene.texts[static_cast<std::size_t>(openText)].anchor = frame.transform.map(at);
-                textPlaced = true;
-            }
-            frame.box = box;
-            frames.push_back(frame);
-        } else if (token == QXmlStreamReader::Characters && openText >= 0) {
-            scene.texts[static_cast<std::size_t>(openText)].content += xml.text();
-            textPlaced = textPlaced || !xml.isWhitespace();
-        } else if (token == QXmlStreamReader::EndElement && frames.size() > 1) {
-            Frame frame = frames.back();
-            frames.pop_back();
-            if (xml.name() == u"text" && openText >= 0) {
-                const SceneText& text = scene.texts[static_cast<std::size_t>(openText)];
-                const double extent = TextEm * text.scale;
-                const double length = std::max<qsizetype>(1, text.content.trimmed().size());
-                frame.box = frame.box.united(Box{text.anchor.x - extent, text.anchor.y - extent,
-                                                 text.anchor.x + extent * length,
-                                                 text.anchor.y + extent / 2});
-                openText = -1;
-            }
-            if (frame.isGroup && !frame.holdsGroup && !frame.holdsUnknown && !frame.box.isEmpty())
-                scene.groups.push_back({frame.begin, tokenEnd, frame.box});
-            frames.back().box = frames.back().box.united(frame.box);
-        }
-    }
-    if (xml.hasError() || !rootSeen)
+    if (!SceneReader(scene).read())
         return std::nullopt;
     qsizetype from = 0;
+    int inItems = 0;
     const auto keepOther = [&](qsizetype end) {
         const QStringView between = QStringView(scene.source).sliced(from, end - from);
         if (!between.trimmed().isEmpty())
             scene.others.push_back({from, end});
     };
-    for (const SceneGroup& group : scene.groups) {
-        keepOther(group.begin);
-        from = group.end;
+    for (const SceneItem& item : scene.items) {
+        keepOther(item.begin);
+        from = item.end;
+        inItems += item.elements;
     }
     keepOther(scene.source.size());
+    scene.otherElements = scene.elements - inItems;
     return scene;
 }
 
-QByteArray sourceWith(const Scene& scene, const std::vector<std::size_t>& groups)
+QByteArray sourceWith(const Scene& scene, const std::vector<std::size_t>& items)
 {
     const QStringView source(scene.source);
     QString kept;
     auto other = scene.others.begin();
-    for (const std::size_t index : groups) {
-        const SceneGroup& group = scene.groups[index];
-        for (; other != scene.others.end() && other->begin < group.begin; ++other)
+    for (const std::size_t index : items) {
+        const SceneItem& item = scene.items[index];
+        for (; other != scene.others.end() && other->begin < item.begin; ++other)
             kept += source.sliced(other->begin, other->end - other->begin);
-        kept += source.sliced(group.begin, group.end - group.begin);
+        kept += source.sliced(item.begin, item.end - item.begin);
     }
     for (; other != scene.others.end(); ++other)
         kept += source.sliced(other->begin, other->end - other->begin);

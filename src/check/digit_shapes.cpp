@@ -42,17 +42,17 @@ DigitShapes drawShapes(int heightPixels)
     const double em = std::max(1, heightPixels) / DigitHeightPerEm;
     const QByteArray source = digitsDocument(em);
     QString error;
-    const std::optional<Page> page = layOutPage(source, CssPixelsPerInch, &error);
-    GreyBand band;
-    if (!page || !renderBand(source, *page, 0, page->height, band, &error))
+    std::optional<Page> page = layOutPage(source, CssPixelsPerInch, &error);
+    Raster raster;
+    if (!page || !fitPage(*page, MostPagePixels)
+        || !renderArea(source, *page, {0, 0, page->width, page->height}, raster, &error))
         return shapes;
-    const RasterView view{band.width, band.height, band.colours.data(),
-                          static_cast<std::size_t>(band.width), CssPixelsPerInch / 25.4, 0, 0};
+    const RasterView view = raster.view(CssPixelsPerInch / 25.4);
     for (int d = 0; d <= 9; ++d) {
-        GlyphBox box{band.width, band.height, 0, 0};
+        GlyphBox box{view.width, view.height, 0, 0};
         const int from = static_cast<int>((d + 0.5) * em - em * 0.25);
-        const int to = std::min(band.width, static_cast<int>((d + 1.5) * em - em * 0.25));
-        for (int y = 0; y < band.height; ++y) {
+        const int to = std::min(view.width, static_cast<int>((d + 1.5) * em - em * 0.25));
+        for (int y = 0; y < view.height; ++y) {
             for (int x = std::max(0, from); x < to; ++x) {
                 if (luminance(view.at(x, y)) >= InkLevel)
                     continue;

@@ -22,8 +22,12 @@ const QString Name = QStringLiteral("check");
 constexpr int DefaultDpi = 600;
 constexpr int LeastDpi = 300;
 constexpr int MostDpi = 2400;
-// The widest image the renderer draws into.
-constexpr int WidestPage = 32767;
+// Larger documents are refused before they are read whole: the check keeps a document in
+// memory three times over while it reads it.
+constexpr qint64 MostInputBytes = qint64{64} << 20;
+constexpr qint64 ReadPiece = qint64{1} << 20;
+// The renderer keeps about 2 kB for every element it draws.
+constexpr int MostElements = 200'000;
 
 void print(const QByteArray& bytes)
 {
@@ -35,6 +39,65 @@ int unreadable(const QString& file, const QString& why)
     printError(Name, QStringLiteral("'%1' cannot be read as SVG: %2").arg(file, why));
     return UsageError;
 }
+
+// The document's bytes, read a piece at a time so that an endless input is refused too.
+std::optional<QByteArray> readDocument(QFile& in, QString* why)
+{
+    const QString tooLarge =
+        QStringLiteral("it is larger than %1 MB, the most check reads").arg(MostInputBytes >> 20);
+    if (!in.isSequential() && in.size() > MostInputBytes) {
+        *why = tooLarge;
+        return std::nullopt;
+    }
+    // Until a read gives nothing: a device such as /dev/zero says it is at its end before any.
+    QByteArray bytes;
+    for (;;) {
+        const QByteArray piece = in.read(ReadPiece);
+        if (piece.isEmpty())
+            break;
+        if (bytes.size() + piece.size() > MostInputBytes) {
+            *why = tooLarge;
+            return std::nullopt;
+        }
+        bytes += piece;
+    }
+    return bytes;
+}
+
+QString inMm(const check::Page& page, double dpi)
+{
+    return QStringLiteral("%1 x %2 mm")
+        .arg(page.deviceWidth() / dpi * 25.4, 0, 'f', 1)
+        .arg(page.deviceHeight() / dpi * 25.4, 0, 'f', 1);
+}
+
+// Sets page's pixels when check can draw it at dpi; else why not, and what would fit.
+QString fitPage(check::Page& page, int dpi, bool filtered)
+{
+    const double most = filtered ? check::MostFilteredPagePixels : check::MostPagePixels;
+    if (check::fitPage(page, most)
+        && !(filtered && page.width > check::WidestFilteredPage))
+        return {};
+    const int fitting = std::min(check::fittingDpi(page, dpi, most),
+                                 filtered ? static_cast<int>(check::WidestFilteredPage
+                                                             / page.deviceWidth() * dpi)
+                                          : dpi);
+    const QString advice = fitting >= LeastDpi
+                               ? QStringLiteral("it fits at --dpi %1").arg(fitting)
+                               : QStringLiteral("it is too large to check even at %1 dpi")
+                                     .arg(LeastDpi);
+    return QStringLiteral("the page, %1, takes %2 million pixels at %3 dpi, more than the %4 "
+                          "million check draws%5: %6")
+        .arg(inMm(page, dpi))
+        .arg(page.deviceWidth() * page.deviceHeight() / 1e6, 0, 'f', 0)
+        .arg(dpi)
+        .arg(most / 1e6, 0, 'f', 0)
+        .arg(filtered ? QStringLiteral(" of a page with filters, which it draws at once")
+                      : QString())
+        .arg(advice);
+}
+
+int checkFile(const QString& file, int resolution, bool json);
 
 }  // namespace
 
@@ -72,46 +135,68 @@ int runCheck(const QStringList& arguments)
                                     .arg(LeastDpi)
                                     .arg(MostDpi));
 
+    try {
+        return checkFile(file, resolution, parser.isSet(json));
+    } catch (const std::bad_alloc&) {
+        printError(Name, QStringLiteral("there is not enough memory to check '%1'").arg(file));
+        return UsageError;
+    }
+}
+
+namespace {
+
+int checkFile(const QString& file, int resolution, bool json)
+{
     // "-" for standard input, as the other commands read their lists, so that svg pipes into it.
     QFile in(file);
     const bool opened = file == u"-" ? in.open(stdin, QIODevice::ReadOnly)
                                      : in.open(QIODevice::ReadOnly);
     if (!opened)
         return unreadable(file, in.errorString());
-    std::optional<check::Scene> scene = check::readScene(QString::fromUtf8(in.readAll()));
+    QString error;
+    std::optional<QByteArray> bytes = readDocument(in, &error);
+    if (!bytes)
+        return unreadable(file, error);
+    std::optional<check::Scene> scene = check::readScene(QString::fromUtf8(*bytes));
+    bytes.reset();
     if (!scene)
         return unreadable(file, QStringLiteral("not XML with an svg root element"));
     if (!scene->inSvgNamespace)
         return unreadable(file, QStringLiteral("its root is not in the SVG namespace, so "
                                                "renderers draw nothing of it"));
-    QString error;
-    const std::optional<check::Page> page = check::layOutPage(
-        check::sourceWith(*scene, {}), resolution,
-        &error);
+    if (scene->elements > MostElements)
+        return unreadable(file, QStringLiteral("it holds %1 elements, more than the %2 check "
+                                               "draws")
+                                    .arg(scene->elements)
+                                    .arg(MostElements));
+    // The page's size seldom needs what the items draw; a page sized by its drawing does.
+    std::optional<check::Page> page =
+        check::layOutPage(check::sourceWith(*scene, {}), resolution, &error);
+    if (!page && !scene->items.empty())
+        page = check::layOutPage(scene->source.toUtf8(), resolution, &error);
     if (!page)
         return unreadable(file, error);
-    if (page->width > WidestPage)
-        return usageError(Name, QStringLiteral("the page is %1 pixels wide at %2 dpi, more than "
-                                               "%3: choose a lower --dpi")
-                                    .arg(page->width)
-                                    .arg(resolution)
-                                    .arg(WidestPage));
+    if (const QString refusal = fitPage(*page, resolution, scene->filtered); !refusal.isEmpty()) {
+        printError(Name, refusal);
+        return UsageError;
+    }
 
     check::DocumentCheck result;
     {
         Progress progress(Name);
-        result = check::checkDocument(*scene, *page, [&](int done, int bands) {
-            progress.show(QStringLiteral("%1 % of the page").arg(done * 100 / bands));
+        result = check::checkDocument(*scene, *page, [&](int done, int parts) {
+            progress.show(QStringLiteral("%1 % of the page").arg(done * 100 / parts));
         });
     }
     if (!result.error.isEmpty())
         return unreadable(file, result.error);
-    print(parser.isSet(json) ? check::checkJson(result, file, resolution)
-                             : check::checkTable(result).toUtf8());
+    print(json ? check::checkJson(result, file, resolution) : check::checkTable(result).toUtf8());
     const bool passes = !result.codes.empty()
                         && std::all_of(result.codes.begin(), result.codes.end(),
                                        [](const check::CodeCheck& code) { return code.passes(); });
     return passes ? Success : Failure;
 }
+
+}  // namespace
 
 }  // namespace kt::cli

@@ -90,11 +90,15 @@ QString writeFamilyGroups(Output& out, std::FILE* list, SymbolKind kind,
     return codes.error();
 }
 
-}  // namespace
+struct SvgOptions {
+    QCommandLineOption stacked;
+    QCommandLineOption output;
+    PrintOptions print;
+    QCommandLineOption symbology;
+};
 
-int runSvg(const QStringList& arguments)
+SvgOptions addSvgOptions(QCommandLineParser& parser)
 {
-    QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Writes the SVG document of a code list: byte for byte what the window copies for\n"
         "the same list, one barcode per non-empty line, each in the row of its line.\n"
@@ -119,65 +123,113 @@ int runSvg(const QStringList& arguments)
         QStringLiteral("OUT"));
     parser.addOption(stacked);
     parser.addOption(output);
-    const PrintOptions printOptions = addPrintOptions(parser);
-    const QCommandLineOption symbologyOption = addSymbologyOption(parser);
+    const PrintOptions print = addPrintOptions(parser);
+    return {stacked, output, print, addSymbologyOption(parser)};
+}
+
+// What the document is made of, as the options ask.
+struct SvgRequest {
+    std::optional<SymbolKind> family;  // nothing for EAN-13
+    PrintControls controls;
+    bool described = false;  // the controls' description goes into the head
+};
+
+std::variant<SvgRequest, QString> readSvgRequest(const QCommandLineParser& parser,
+                                                 const SvgOptions& options)
+{
+    const auto symbology = readSymbology(parser, options.symbology);
+    if (const QString* refusal = std::get_if<QString>(&symbology))
+        return *refusal;
+    const auto print = readPrintOptions(parser, options.print);
+    if (const QString* refusal = std::get_if<QString>(&print))
+        return *refusal;
+    if (std::get<std::optional<SymbolKind>>(symbology)
+        && std::get<PrintControls>(print).digits == DigitForm::Outlines)
+        return QStringLiteral("--digits outlines draws EAN-13 codes only, without --symbology");
+    return SvgRequest{std::get<std::optional<SymbolKind>>(symbology),
+                      std::get<PrintControls>(print), anyPrintOption(parser, options.print)};
+}
+
+// What the first pass over the list finds, where the document needs it before its groups.
+struct ListExtent {
+    std::FILE* list;  // where the groups are then read from
+    DocumentExtent extent;
+    int addOnDigits = 0;  // of the longest add-on
+};
+
+// The extent of list, read again through rows where the document needs a first pass;
+// nothing, said on standard error, when the list cannot be read.
+std::optional<ListExtent> readListExtent(std::FILE* list, std::optional<RereadableList>& rows,
+                                         bool stacked, std::optional<SymbolKind> family)
+{
+    ListExtent found{list, DocumentExtent{stacked}};
+    if (stacked && !family)
+        return found;
+    rows.emplace(list);
+    const std::optional<int> lastRow = rows->lastCodeRow([&](std::string_view line) {
+        if (family)
+            found.addOnDigits = longerAddOn(*family, line, found.addOnDigits);
+    });
+    if (!lastRow) {
+        printError(Name, rows->errorString());
+        return {};
+    }
+    found.extent.lastRow = *lastRow;
+    found.list = rows->file();
+    return found;
+}
+
+Text documentHeadFor(const SvgRequest& request, const ListExtent& list)
+{
+    const PrintControls& controls = request.controls;
+    const double magnification = controls.magnification / 100;
+    const Text head =
+        request.family
+            ? documentHead(list.extent, magnification,
+                           familyBounds(*request.family, list.addOnDigits,
+                                        groupStyle(controls)),
+                           controls.ink)
+            : documentHead(list.extent, magnification, controls.ink, controls.digits);
+    return request.described ? withFirstChild(head, printDescription(controls)) : head;
+}
+
+}  // namespace
+
+int runSvg(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    const SvgOptions options = addSvgOptions(parser);
     if (const std::optional<int> status = parseSubcommand(parser, arguments, 1))
         return *status;
-    const auto symbology = readSymbology(parser, symbologyOption);
-    if (const QString* refusal = std::get_if<QString>(&symbology))
+    const auto read = readSvgRequest(parser, options);
+    if (const QString* refusal = std::get_if<QString>(&read))
         return usageError(Name, *refusal);
-    const std::optional<SymbolKind> family = std::get<std::optional<SymbolKind>>(symbology);
-    const auto print = readPrintOptions(parser, printOptions);
-    if (const QString* refusal = std::get_if<QString>(&print))
-        return usageError(Name, *refusal);
-    const PrintControls& controls = std::get<PrintControls>(print);
-    if (family && controls.digits == DigitForm::Outlines)
-        return usageError(Name, QStringLiteral("--digits outlines draws EAN-13 codes only, "
-                                               "without --symbology"));
-    const GroupStyle style = groupStyle(controls);
+    const SvgRequest& request = std::get<SvgRequest>(read);
 
     const Input input(Name, parser);
     if (!input.file())
         return Failure;
-    const bool isStacked = parser.isSet(stacked);
-    std::FILE* list = input.file();
     std::optional<RereadableList> rows;
-    DocumentExtent extent{isStacked};
-    int addOnDigits = 0;
-    if (!isStacked || family) {
-        rows.emplace(list);
-        const std::optional<int> lastRow = rows->lastCodeRow([&](std::string_view line) {
-            if (family)
-                addOnDigits = longerAddOn(*family, line, addOnDigits);
-        });
-        if (!lastRow) {
-            printError(Name, rows->errorString());
-            return Failure;
-        }
-        extent.lastRow = *lastRow;
-        list = rows->file();
-    }
-    Output out = parser.isSet(output) ? Output(parser.value(output)) : Output();
+    const std::optional<ListExtent> extent =
+        readListExtent(input.file(), rows, parser.isSet(options.stacked), request.family);
+    if (!extent)
+        return Failure;
+    Output out = parser.isSet(options.output) ? Output(parser.value(options.output)) : Output();
     if (!out.isOpen()) {
         printError(Name, QStringLiteral("cannot write '%1': %2")
-                             .arg(parser.value(output), out.errorString()));
+                             .arg(parser.value(options.output), out.errorString()));
         return Failure;
     }
 
     // On any failure the buffer is dropped: a short list leaves no output at all, and a
     // longer one never gets its tail.
     static_assert(Output::RoomAtEnd >= BarcodeGroupRoom);
-    const double magnification = controls.magnification / 100;
-    const Text head = family ? documentHead(extent, magnification,
-                                            familyBounds(*family, addOnDigits, style),
-                                            controls.ink)
-                             : documentHead(extent, magnification, controls.ink, controls.digits);
-    if (anyPrintOption(parser, printOptions))
-        out.append(withFirstChild(head, printDescription(controls)));
-    else
-        out.append(head);
-    const QString error = family ? writeFamilyGroups(out, list, *family, extent, style)
-                                 : writeGroups(out, list, extent, style);
+    out.append(documentHeadFor(request, *extent));
+    const GroupStyle style = groupStyle(request.controls);
+    const QString error =
+        request.family
+            ? writeFamilyGroups(out, extent->list, *request.family, extent->extent, style)
+            : writeGroups(out, extent->list, extent->extent, style);
     if (!error.isEmpty()) {
         printError(Name, error);
         return Failure;

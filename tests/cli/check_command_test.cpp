@@ -312,6 +312,8 @@ TEST(CheckCommand, StackedCodesAreReportedAsOverlapping)
         SCOPED_TRACE(c.name);
         const CheckRun run = checkDocument(cli, svgDocument(cli, c.list, {"--stacked"}));
         EXPECT_EQ(run.status, 1);
+        // One place, and as many codes as were drawn there.
+        EXPECT_EQ(run.report.value(QStringLiteral("count")).toInt(), 2);
         const std::vector<QJsonObject> codes = codesOf(run);
         ASSERT_EQ(codes.size(), 1u);
         EXPECT_EQ(codes[0].value(QStringLiteral("code")).toString().toStdString(), c.code);

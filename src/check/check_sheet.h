@@ -1,0 +1,53 @@
+#pragma once
+// Every symbol drawn on a page, found on its render tile by tile, read by the decoder alone,
+// and measured where it is drawn whole.
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "check/check_find.h"
+#include "check/check_measure.h"
+#include "check/check_render.h"
+#include "check/check_scene.h"
+#include "check/digit_measures.h"
+#include "check/raster_view.h"
+#include "check/symbol_grade.h"
+
+namespace kt::check {
+
+// One symbol found by its bars and read by the decoder, measured and graded on a render that
+// holds it whole, with 12 modules beside its bars and 16 below them.
+struct SymbolOnPage {
+    std::string code;  // as the decoder read it
+    FoundSymbol found;
+    std::optional<BarMeasures> bars;
+    std::optional<MeasureFailure> failure;
+    // Where its bars could be measured:
+    std::optional<SymbolGrade> grade;
+    std::optional<DigitMeasures> digits;
+    std::optional<std::string> outlines;  // the digits' shapes, read as the face's
+};
+
+struct SheetInput {
+    const Scene& scene;
+    const Page& page;             // its width and height set
+    const std::vector<Mark>& marks;
+    std::function<void(int, int)> progress;  // parts done of parts, may be empty
+};
+
+struct SheetResult {
+    std::vector<SymbolOnPage> symbols;  // top to bottom, then left to right
+    QString error;                      // a render that failed
+};
+
+// The most pixels drawn at once, and the rows between two rows searched for bars.
+inline constexpr std::int64_t TilePixels = std::int64_t{24} << 20;
+inline constexpr double ScanStepMm = 0.5;
+
+SheetResult findEverySymbol(const SheetInput& input);
+
+}  // namespace kt::check

@@ -1,0 +1,137 @@
+// check on hostile input: documents too large to read, to draw or to hold end at once with
+// status 2 and a reason, and no file's content reaches the report. bench/check-probes.sh
+// times the same inputs, and those too large to write here.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "check_documents.h"
+
+namespace kt {
+namespace {
+
+const std::string Root = "<svg xmlns=\"http://www.w3.org/2000/svg\" ";
+
+std::string repeated(const std::string& piece, int times)
+{
+    std::string text;
+    text.reserve(piece.size() * static_cast<std::size_t>(times));
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+TEST(CheckBounds, RefusesWhatItCannotDrawOrHoldWithAReason)
+{
+    CliRunner cli;
+    const std::string blur = "<filter id=\"b\"><feGaussianBlur stdDeviation=\"20\"/></filter>"
+                             "<rect width=\"300\" height=\"300\" fill=\"#ccc\" filter=\"url(#b)\"/>";
+    const struct {
+        const char* name;
+        std::string document;
+        std::vector<std::string> arguments;
+        const char* reason;
+    } cases[] = {
+        {"a page 1e9 pt wide", Root + "width=\"1e9pt\" height=\"100pt\"><rect width=\"9\" "
+                                      "height=\"9\"/></svg>",
+         {}, "it is too large to check even at 300 dpi"},
+        {"a page 1e9 pt high", Root + "width=\"100pt\" height=\"1e9pt\"><rect width=\"9\" "
+                                      "height=\"9\"/></svg>",
+         {}, "it is too large to check even at 300 dpi"},
+        {"an empty page 2e8 pt high", Root + "width=\"10pt\" height=\"2e8pt\"/>", {},
+         "it is too large to check even at 300 dpi"},
+        {"an A0 page at 1200 dpi", Root + "width=\"841mm\" height=\"1189mm\"/>",
+         {"--dpi", "1200"}, "it fits at --dpi 831"},
+        {"a page with a blur at 600 dpi", Root + "width=\"100mm\" height=\"100mm\">" + blur
+                                              + "</svg>",
+         {"--dpi", "1200"}, "of a page with filters, which it draws at once: it fits at --dpi 878"},
+        {"more elements than the renderer holds",
+         Root + "width=\"10mm\" height=\"10mm\">"
+             + repeated("<rect width=\"1\" height=\"1\"/>", 200'001) + "</svg>",
+         {}, "it holds 200002 elements, more than the 200000 check draws"},
+        {"groups nested 300,000 deep",
+         Root + "width=\"10mm\" height=\"10mm\">" + repeated("<g>", 300'000)
+             + repeated("</g>", 300'000) + "</svg>",
+         {}, "it holds 300001 elements"},
+        {"groups nested deeper than the renderer reads",
+         Root + "width=\"10mm\" height=\"10mm\">" + repeated("<g>", 1'000)
+             + repeated("</g>", 1'000) + "</svg>",
+         {}, "cannot be read as SVG"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(cli.folder() / "probe.svg", c.document);
+        std::vector<std::string> arguments{"check", "probe.svg"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const CliRun run = cli.run(arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+    }
+}
+
+// The resolution a refusal names is one at which the page is drawn.
+TEST(CheckBounds, DrawsThePageAtTheResolutionARefusalNames)
+{
+    CliRunner cli;
+    writeFile(cli.folder() / "blur.svg",
+              Root + "width=\"100mm\" height=\"100mm\"><filter id=\"b\"><feGaussianBlur "
+                     "stdDeviation=\"2\"/></filter><rect width=\"30\" height=\"30\" "
+                     "filter=\"url(#b)\"/></svg>");
+    const CliRun refused = cli.run({"check", "blur.svg", "--dpi", "1200"});
+    ASSERT_EQ(refused.status, 2);
+    std::smatch fits;
+    ASSERT_TRUE(std::regex_search(refused.err, fits, std::regex("fits at --dpi ([0-9]+)")))
+        << refused.err;
+    const CliRun drawn = cli.run({"check", "blur.svg", "--dpi", fits[1].str()});
+    EXPECT_EQ(drawn.status, 1) << drawn.err;
+    EXPECT_EQ(drawn.out, "no barcode found\n");
+}
+
+TEST(CheckBounds, RefusesInputLargerThanItReadsWithoutReadingItAll)
+{
+    CliRunner cli;
+    ASSERT_EQ(cli.shell("truncate -s 1G huge.svg"), 0);
+    const char* const lines[] = {
+        "\"$KT_CLI\" check huge.svg",
+        "head -c 70000000 /dev/zero | \"$KT_CLI\" check -",
+        "\"$KT_CLI\" check - < /dev/zero",
+        "\"$KT_CLI\" check /dev/zero",
+    };
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(cli.shell(std::string(line) + " > out.txt 2> err.txt"), 2);
+        const std::string err = readFile(cli.folder() / "err.txt");
+        EXPECT_NE(err.find("cannot be read as SVG"), std::string::npos) << err;
+    }
+    EXPECT_NE(readFile(cli.folder() / "err.txt").find("larger than 64 MB"), std::string::npos);
+}
+
+// Entities, inclusions and images that name a file draw nothing of it, and the report
+// quotes none of it.
+TEST(CheckBounds, LeaksNoFileContent)
+{
+    CliRunner cli;
+    writeFile(cli.folder() / "secret.txt", "6901234567892");
+    const std::string secret = (cli.folder() / "secret.txt").string();
+    const std::string documents[] = {
+        "<!DOCTYPE svg [<!ENTITY x SYSTEM \"file://" + secret + "\">]>" + Root
+            + "width=\"50mm\" height=\"50mm\"><text y=\"20\">&x;</text></svg>",
+        Root + "xmlns:xi=\"http://www.w3.org/2001/XInclude\" width=\"50mm\" height=\"50mm\">"
+               "<text y=\"20\"><xi:include href=\"" + secret + "\" parse=\"text\"/></text></svg>",
+        Root + "width=\"50mm\" height=\"50mm\"><image href=\"file://" + secret
+            + "\" width=\"50\" height=\"50\"/></svg>",
+    };
+    for (const std::string& document : documents) {
+        SCOPED_TRACE(document);
+        writeFile(cli.folder() / "probe.svg", document);
+        const CliRun run = cli.run({"check", "probe.svg", "--json"});
+        EXPECT_NE(run.status, 0);
+        EXPECT_EQ(run.out.find("6901234567892"), std::string::npos) << run.out;
+        EXPECT_EQ(run.err.find("6901234567892"), std::string::npos) << run.err;
+    }
+}
+
+}  // namespace
+}  // namespace kt
