@@ -57,6 +57,7 @@ void checkDocument(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * Codes);
 }
-BENCHMARK(checkDocument)->Unit(benchmark::kSecond)->Iterations(3);
+// Tiles are drawn on every core: codes a second by the clock, not by one thread's time.
+BENCHMARK(checkDocument)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
 
 }  // namespace

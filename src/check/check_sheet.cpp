@@ -1,7 +1,9 @@
 #include "check/check_sheet.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #include "check/check_decode.h"
 #include "check/check_tiles.h"
@@ -29,6 +31,8 @@ constexpr int WidestTile = 8192;
 constexpr double TallestSortedItem = 4096;
 // A symbol's own render may take this many tiles' pixels.
 constexpr std::int64_t SymbolTiles = 2;
+// Tiles drawn at once, each on a core of its own.
+constexpr std::size_t MostWorkers = 2;
 
 int rowStep(const Page& page)
 {
@@ -135,6 +139,13 @@ std::optional<std::string> readShapes(const RasterView& view, const DigitMeasure
     return readOutlines(view, digits, digitFaceShapes(height));
 }
 
+// What one worker found: symbols, and symbols its tiles did not draw whole.
+struct Findings {
+    std::vector<SymbolOnPage> symbols;
+    std::vector<FoundSymbol> cut;
+    QString error;
+};
+
 class SheetReader {
 public:
     explicit SheetReader(const SheetInput& input)
@@ -144,24 +155,58 @@ public:
     SheetResult read();
 
 private:
-    bool draw(const PixelBox& area);
-    void examine(const RasterView& view, const FoundSymbol& found);
-    void examineAlone(const FoundSymbol& found);
+    using Job = std::function<void(std::size_t index, Raster& raster, Findings& out)>;
+    void inParallel(std::size_t count, const Job& job, bool reports);
+    bool draw(const PixelBox& area, Raster& raster, Findings& out) const;
+    void examine(const RasterView& view, const FoundSymbol& found, Findings& out) const;
+    void readTile(const Tile& tile, Raster& raster, Findings& out) const;
+    void readAlone(const FoundSymbol& found, Raster& raster, Findings& out) const;
 
     const SheetInput& input_;
     ItemIndex items_;
     int step_;
-    Raster raster_;
-    SheetResult result_;
+    std::vector<Findings> findings_;  // one a worker
 };
 
-bool SheetReader::draw(const PixelBox& area)
+// Runs job for every index below count on as many workers as there are cores, each with a
+// render of its own; the calling thread is one of them and tells of the progress.
+void SheetReader::inParallel(std::size_t count, const Job& job, bool reports)
 {
-    return renderArea(sourceWith(input_.scene, items_.within(area)), input_.page, area, raster_,
-                      &result_.error);
+    const std::size_t workers = std::min<std::size_t>(
+        {std::max(1u, std::thread::hardware_concurrency()), MostWorkers, std::max<std::size_t>(1, count)});
+    findings_.resize(std::max(findings_.size(), workers));
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> failed{false};
+    std::atomic<int> done{0};
+    const auto work = [&](Findings& out, bool tells) {
+        Raster raster;
+        for (std::size_t i; !failed && (i = next++) < count;) {
+            try {
+                job(i, raster, out);
+            } catch (const std::bad_alloc&) {
+                out.error = QStringLiteral("there is not enough memory to draw it");
+            }
+            failed = failed || !out.error.isEmpty();
+            ++done;
+            if (tells && input_.progress)
+                input_.progress(done, static_cast<int>(count) + 1);
+        }
+    };
+    std::vector<std::thread> threads;
+    for (std::size_t w = 1; w < workers; ++w)
+        threads.emplace_back(work, std::ref(findings_[w]), false);
+    work(findings_[0], reports);
+    for (std::thread& thread : threads)
+        thread.join();
 }
 
-void SheetReader::examine(const RasterView& view, const FoundSymbol& found)
+bool SheetReader::draw(const PixelBox& area, Raster& raster, Findings& out) const
+{
+    return renderArea(sourceWith(input_.scene, items_.within(area)), input_.page, area, raster,
+                      &out.error);
+}
+
+void SheetReader::examine(const RasterView& view, const FoundSymbol& found, Findings& out) const
 {
     const std::optional<std::string> code = readSymbol(view, found);
     if (!code)
@@ -180,23 +225,38 @@ void SheetReader::examine(const RasterView& view, const FoundSymbol& found)
     } else {
         symbol.failure = std::get<MeasureFailure>(measured);
     }
-    result_.symbols.push_back(std::move(symbol));
+    out.symbols.push_back(std::move(symbol));
+}
+
+void SheetReader::readTile(const Tile& tile, Raster& raster, Findings& out) const
+{
+    if (!draw(tile.drawn, raster, out))
+        return;
+    const RasterView view = raster.view(input_.page.pixelsPerMm);
+    for (const FoundSymbol& found : findSymbols(view, step_, Kinds)) {
+        if (!owns(tile.own, found))
+            continue;
+        if (tile.drawn.holds(viewOf(found, step_, input_.page)))
+            examine(view, found, out);
+        else
+            out.cut.push_back(found);
+    }
 }
 
 // A symbol that its tile does not draw whole is drawn again on its own.
-void SheetReader::examineAlone(const FoundSymbol& found)
+void SheetReader::readAlone(const FoundSymbol& found, Raster& raster, Findings& out) const
 {
     PixelBox area = viewOf(found, step_, input_.page);
     const std::int64_t most = SymbolTiles * TilePixels;
     if (area.pixels() > most)
         area.bottom = area.top + static_cast<int>(most / area.width());
-    if (!draw(area))
+    if (!draw(area, raster, out))
         return;
-    const RasterView view = raster_.view(input_.page.pixelsPerMm);
+    const RasterView view = raster.view(input_.page.pixelsPerMm);
     for (const FoundSymbol& again : findSymbols(view, step_, Kinds)) {
         if (again.firstRow() == found.firstRow()
             && std::abs(again.left - found.left) < found.module) {
-            examine(view, again);
+            examine(view, again, out);
             return;
         }
     }
@@ -205,35 +265,33 @@ void SheetReader::examineAlone(const FoundSymbol& found)
 SheetResult SheetReader::read()
 {
     const Page& page = input_.page;
-    const std::vector<Tile> tiles = planTiles(page.width, page.height, limitsFor(page, input_.scene.filtered));
-    std::vector<FoundSymbol> cut;  // owned by a tile that does not draw them whole
-    for (std::size_t t = 0; t < tiles.size(); ++t) {
-        if (!draw(tiles[t].drawn))
-            return std::move(result_);
-        const RasterView view = raster_.view(page.pixelsPerMm);
-        for (const FoundSymbol& found : findSymbols(view, step_, Kinds)) {
-            if (!owns(tiles[t].own, found))
-                continue;
-            if (tiles[t].drawn.holds(viewOf(found, step_, page)))
-                examine(view, found);
-            else
-                cut.push_back(found);
-        }
-        if (input_.progress)
-            input_.progress(static_cast<int>(t + 1), static_cast<int>(tiles.size() + 1));
+    const std::vector<Tile> tiles =
+        planTiles(page.width, page.height, limitsFor(page, input_.scene.filtered));
+    inParallel(
+        tiles.size(),
+        [&](std::size_t t, Raster& raster, Findings& out) { readTile(tiles[t], raster, out); },
+        true);
+    std::vector<FoundSymbol> cut;
+    for (Findings& findings : findings_)
+        cut.insert(cut.end(), findings.cut.begin(), findings.cut.end());
+    inParallel(
+        cut.size(),
+        [&](std::size_t i, Raster& raster, Findings& out) { readAlone(cut[i], raster, out); },
+        false);
+    SheetResult result;
+    for (Findings& findings : findings_) {
+        if (result.error.isEmpty())
+            result.error = findings.error;
+        std::move(findings.symbols.begin(), findings.symbols.end(),
+                  std::back_inserter(result.symbols));
     }
-    for (const FoundSymbol& found : cut) {
-        examineAlone(found);
-        if (!result_.error.isEmpty())
-            break;
-    }
-    std::sort(result_.symbols.begin(), result_.symbols.end(),
+    std::sort(result.symbols.begin(), result.symbols.end(),
               [](const SymbolOnPage& a, const SymbolOnPage& b) {
                   return a.found.firstRow() != b.found.firstRow()
                              ? a.found.firstRow() < b.found.firstRow()
                              : a.found.left < b.found.left;
               });
-    return std::move(result_);
+    return result;
 }
 
 }  // namespace

@@ -44,8 +44,9 @@ struct SheetResult {
     QString error;                      // a render that failed
 };
 
-// The most pixels drawn at once, and the rows between two rows searched for bars.
-inline constexpr std::int64_t TilePixels = std::int64_t{24} << 20;
+// The most pixels a tile draws (two tiles are drawn at once), and the rows between two rows
+// searched for bars.
+inline constexpr std::int64_t TilePixels = std::int64_t{16} << 20;
 inline constexpr double ScanStepMm = 0.5;
 
 SheetResult findEverySymbol(const SheetInput& input);

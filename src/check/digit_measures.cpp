@@ -9,7 +9,10 @@ namespace kt::check {
 namespace {
 
 // How far below the bars digits are looked for, in modules: past a baseline and descent.
-constexpr double DigitDepthModules = 16;
+constexpr double DigitDepthModules = 14;
+// How far up into the bars digits are sought, in their height: further up, the scan lines
+// cross them and the grade says so.
+constexpr double RaisedShare = 0.25;
 // Less than this between ground and ink is nothing drawn at all.
 constexpr double LeastInk = 0.01;
 
@@ -28,51 +31,61 @@ const std::array<double, 256>& linear()
 
 struct Region {
     int x0, x1;     // columns of the zone
-    int yMid;       // the bars' middle row: digits raised into the bars are sought from here
+    int yFrom;       // a row within the bars: digits raised into the bars are sought from here
     int yBelow;     // the first row wholly below the bars
     int yEnd;
 };
 
-// Ink below the bars in every column, and within the bars only in the spaces' columns.
-std::vector<std::vector<bool>> inkOf(const RasterView& raster, const Region& r, double threshold)
-{
-    const auto w = static_cast<std::size_t>(r.x1 - r.x0);
-    std::vector<std::vector<bool>> ink(static_cast<std::size_t>(r.yEnd - r.yMid),
-                                       std::vector<bool>(w));
-    for (int x = r.x0; x < r.x1; ++x) {
-        const bool space = luminance(raster.at(x, r.yMid)) >= threshold;
-        for (int y = space ? r.yMid : r.yBelow; y < r.yEnd; ++y)
-            ink[static_cast<std::size_t>(y - r.yMid)][static_cast<std::size_t>(x - r.x0)] =
-                luminance(raster.at(x, y)) < threshold;
+// The luminance of every pixel of a region, read once: row by row from yFrom.
+struct Luminances {
+    int width = 0;
+    std::vector<float> values;
+
+    float at(int column, int row) const
+    {
+        return values[static_cast<std::size_t>(row * width + column)];
     }
-    return ink;
+};
+
+Luminances luminancesOf(const RasterView& raster, const Region& r)
+{
+    Luminances l{std::max(0, r.x1 - r.x0), {}};
+    l.values.reserve(static_cast<std::size_t>(l.width * (r.yEnd - r.yFrom)));
+    for (int y = r.yFrom; y < r.yEnd; ++y) {
+        for (int x = r.x0; x < r.x1; ++x)
+            l.values.push_back(static_cast<float>(luminance(raster.at(x, y))));
+    }
+    return l;
 }
 
-std::vector<GlyphBox> glyphsOf(const std::vector<std::vector<bool>>& ink, const Region& r)
+// Glyphs as runs of columns that hold ink: below the bars in every column, within the bars
+// only in the spaces' columns.
+std::vector<GlyphBox> glyphsOf(const Luminances& l, const Region& r, double threshold)
 {
     std::vector<GlyphBox> glyphs;
-    const auto w = static_cast<std::size_t>(r.x1 - r.x0);
     bool inGlyph = false;
-    for (std::size_t c = 0; c <= w; ++c) {
+    const int rows = r.yEnd - r.yFrom;
+    for (int c = 0; c < l.width; ++c) {
+        const bool space = rows > 0 && l.at(c, 0) >= threshold;
         int top = -1, bottom = -1;
-        for (std::size_t row = 0; c < w && row < ink.size(); ++row) {
-            if (ink[row][c]) {
-                if (top < 0)
-                    top = static_cast<int>(row);
-                bottom = static_cast<int>(row) + 1;
-            }
+        for (int row = space ? 0 : r.yBelow - r.yFrom; row < rows; ++row) {
+            if (l.at(c, row) >= threshold)
+                continue;
+            if (top < 0)
+                top = row;
+            bottom = row + 1;
         }
-        const int x = r.x0 + static_cast<int>(c);
-        if (top >= 0 && !inGlyph) {
-            glyphs.push_back({x, r.yMid + top, x + 1, r.yMid + bottom});
+        const int x = r.x0 + c;
+        if (top < 0) {
+            inGlyph = false;
+        } else if (!inGlyph) {
+            glyphs.push_back({x, r.yFrom + top, x + 1, r.yFrom + bottom});
             inGlyph = true;
-        } else if (top >= 0) {
+        } else {
             GlyphBox& g = glyphs.back();
             g.right = x + 1;
-            g.top = std::min(g.top, r.yMid + top);
-            g.bottom = std::max(g.bottom, r.yMid + bottom);
-        } else {
-            inGlyph = false;
+            g.top = std::min(g.top, r.yFrom + top);
+            g.bottom = std::max(g.bottom, r.yFrom + bottom);
         }
     }
     return glyphs;
@@ -82,7 +95,9 @@ std::vector<GlyphBox> glyphsOf(const std::vector<std::vector<bool>>& ink, const 
 
 double luminance(std::uint32_t colour)
 {
-    const auto& t = linear();
+    if ((colour & White) == White)
+        return 1;  // the paper, most of every render
+    static const std::array<double, 256>& t = linear();
     return 0.2126 * t[(colour >> 16) & 0xFF] + 0.7152 * t[(colour >> 8) & 0xFF]
            + 0.0722 * t[colour & 0xFF];
 }
@@ -93,22 +108,24 @@ DigitMeasures measureDigits(const RasterView& raster, const SymbolPlace& place,
     DigitMeasures result;
     const double m = place.module;
     std::vector<Region> regions;
+    std::vector<Luminances> seen;
     double ground = 0, darkest = 1;
     for (const DigitZone& zone : zones) {
         const Region r{static_cast<int>(std::ceil(place.left + zone.from * m)),
                        static_cast<int>(std::floor(place.left + zone.to * m)),
-                       static_cast<int>((place.top + place.bottom) / 2),
+                       static_cast<int>(place.bottom - (place.bottom - place.top) * RaisedShare),
                        static_cast<int>(std::floor(place.bottom)) + 1,
                        static_cast<int>(std::ceil(place.bottom + DigitDepthModules * m))};
         regions.push_back(r);
+        seen.push_back(luminancesOf(raster, r));
         DigitGroupMeasure group;
+        const auto below = seen.back().values.begin()
+                           + static_cast<std::ptrdiff_t>((r.yBelow - r.yFrom) * seen.back().width);
         double lightest = 0, inkiest = 1;
-        for (int y = r.yBelow; y < r.yEnd; ++y) {
-            for (int x = r.x0; x < r.x1; ++x) {
-                const double l = luminance(raster.at(x, y));
-                lightest = std::max(lightest, l);
-                inkiest = std::min(inkiest, l);
-            }
+        if (below < seen.back().values.end()) {
+            const auto [low, high] = std::minmax_element(below, seen.back().values.end());
+            lightest = *high;
+            inkiest = *low;
         }
         group.inked = lightest - inkiest > LeastInk;
         group.contrastRatio = (lightest + 0.05) / (inkiest + 0.05);
@@ -122,7 +139,7 @@ DigitMeasures measureDigits(const RasterView& raster, const SymbolPlace& place,
     for (std::size_t i = 0; i < regions.size(); ++i) {
         if (!result.groups[i].inked)
             continue;
-        result.groups[i].glyphs = glyphsOf(inkOf(raster, regions[i], result.threshold), regions[i]);
+        result.groups[i].glyphs = glyphsOf(seen[i], regions[i], result.threshold);
         for (const GlyphBox& g : result.groups[i].glyphs) {
             top = any ? std::min(top, g.top) : g.top;
             bottom = any ? std::max(bottom, g.bottom) : g.bottom;

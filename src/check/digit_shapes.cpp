@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 
 #include "check/check_render.h"
 #include "core/digit_face.h"
@@ -70,6 +71,9 @@ DigitShapes drawShapes(int heightPixels)
 
 const DigitShapes& digitFaceShapes(int heightPixels)
 {
+    // Symbols are measured on two threads at once.
+    static std::mutex guard;
+    const std::lock_guard lock(guard);
     static std::map<int, DigitShapes> drawn;
     const auto found = drawn.find(heightPixels);
     if (found != drawn.end())

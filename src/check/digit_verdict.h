@@ -12,9 +12,9 @@
 
 namespace kt::check {
 
-// The digits' height, top of the ink to its bottom: OCR-B as the groups set it, 3.2 mm at
+// The digits' height, top of the ink to its bottom: OCR-B as the groups set it, 3.0 mm at
 // 100 % and scaled with the symbol, judged within a quarter either way.
-inline constexpr double NominalDigitHeightMm = 3.2;
+inline constexpr double NominalDigitHeightMm = 3.0;
 inline constexpr double DigitHeightTolerance = 0.25;
 // The groups' digits touch the bars' bottom; reaching further up into the bars than this,
 // plus a pixel of render, they cut into the lowest scan lines.

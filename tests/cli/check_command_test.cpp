@@ -183,8 +183,14 @@ TEST(CheckCommand, DigitsMustShowAtTheirSizeBelowTheBars)
         std::string document;
         const char* failure;  // the start of one of the first code's failures, "" for none
         bool read;
+        const char* drawnAs = "text";
     } cases[] = {
         {"as written", good, "", true},
+        {"left out",
+         std::regex_replace(good, std::regex("<text transform=\"matrix\\(1 0 0 1 [-0-9.e]+ "
+                                             "73\\.6427\\)\"[^>]*>[^<]*</text>"),
+                            ""),
+         "no digits under either half of the bars", false, "none"},
         {"raised 2.6 units into the bars", replaceAll(good, " 73.6427)", " 71.0427)"),
          "digits reach 0.97 mm up into the bars", true},
         {"white", replaceAll(good, digits, "73.6427)\" class=\"st1 st2\" fill=\"#FFFFFF\""),
@@ -192,7 +198,7 @@ TEST(CheckCommand, DigitsMustShowAtTheirSizeBelowTheBars)
         {"pale yellow", replaceAll(good, digits, "73.6427)\" class=\"st1 st2\" fill=\"#FFE680\""),
          "the digits barely show against their ground (contrast 1.2 : 1", true},
         {"a pixel high", replaceAll(good, digits, "73.6427)\" class=\"st0 st1\" font-size=\"0.4\""),
-         "digits 0.13 mm high, 3.22 mm at this size (within 25 %)", true},
+         "digits 0.13 mm high, 3.01 mm at this size (within 25 %)", true},
         {"a digit changed", replaceNth(good, ">1 </text>", ">7 </text>", 0),
          "the digits under it read 6907234567892", false},
     };
@@ -212,7 +218,8 @@ TEST(CheckCommand, DigitsMustShowAtTheirSizeBelowTheBars)
         }
         EXPECT_TRUE(failuresOf(codes[1]).isEmpty());
         const QJsonObject digits = codes[0].value(QStringLiteral("digits")).toObject();
-        EXPECT_EQ(digits.value(QStringLiteral("drawn_as")).toString(), QStringLiteral("text"));
+        EXPECT_EQ(digits.value(QStringLiteral("drawn_as")).toString(),
+                  QString::fromUtf8(c.drawnAs));
         EXPECT_EQ(digits.value(QStringLiteral("read")).toBool(), c.read);
     }
 }
