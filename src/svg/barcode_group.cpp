@@ -111,7 +111,8 @@ Piece digitPiece(unsigned char byte)
 
 Piece useHead(char glyph, std::string_view x)
 {
-    return Piece(joinTexts({"<use xlink:href=\"", outlineReference(glyph), "\" x=\"", x, "\" y=\""}));
+    return Piece(
+        joinTexts({"<use xlink:href=\"", outlineReference(glyph), "\" x=\"", x, "\" y=\""}));
 }
 
 // A nonzero reduction moves both edges of every bar in by half of it.
@@ -169,7 +170,8 @@ const GroupPieces& groupPieces(const GroupStyle& style)
 // Two tags, at most one bar in two modules of three pieces each, thirteen digits of five,
 // the mark's three; or, for outlines, a title of fifteen and digits of three. The last
 // piece's padding needs room as well.
-constexpr std::size_t MaxPieces = 2 + PatternLength / 2 * 3 + std::max(DigitCount * 5, 2 + DigitCount + DigitCount * 3) + 3;
+constexpr std::size_t MaxPieces =
+    2 + PatternLength / 2 * 3 + std::max(DigitCount * 5, 2 + DigitCount + DigitCount * 3) + 3;
 static_assert(BarcodeGroupRoom >= (MaxPieces + 1) * Piece::Capacity);
 
 // Writes a group piece by piece into room for the largest one.

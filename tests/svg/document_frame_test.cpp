@@ -79,7 +79,8 @@ TEST(DocumentFrame, AnOutlinesHeadHoldsTheGlyphsAndNoStyle)
     const Text root =
         R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
         R"(width="106.22pt" height="76pt" viewBox="-0.186667 0 141.626667 101.333333">)";
-    EXPECT_EQ(head, root + outlineDefs() + "<g transform=\"scale(1.3333333333)\" fill=\"#E60012\">");
+    EXPECT_EQ(head,
+              root + outlineDefs() + "<g transform=\"scale(1.3333333333)\" fill=\"#E60012\">");
 
     const Text& defs = outlineDefs();
     ASSERT_TRUE(defs.starts_with("<defs>") && defs.ends_with("</defs>"));
