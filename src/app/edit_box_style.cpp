@@ -1,6 +1,7 @@
 #include "app/edit_box_style.h"
 
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QWidget>
 
 namespace kt {
@@ -13,6 +14,12 @@ void paintAsEditBox(QWidget& edit)
     palette.setColor(QPalette::Inactive, QPalette::Highlight, Qt::white);
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
     edit.setPalette(palette);
+}
+
+void wrapAtRightEdge(QPlainTextEdit& edit)
+{
+    edit.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    edit.setWordWrapMode(QTextOption::WrapAnywhere);
 }
 
 }  // namespace kt

@@ -30,6 +30,7 @@
 #include "commands/sequence.h"
 #include "commands/verify.h"
 #include "preview/preview.h"
+#include "svg/print_window.h"
 #include "svg/save_file.h"
 #include "svg/svg_document.h"
 
@@ -83,6 +84,9 @@ std::span<const ControlRow> controlRows()
         {ClearButton, Button, OnWindow, {608, 742, 95, 35}, "清空编辑框", hei(16)},
         {SeparatorButton, Button, OnWindow, {499, 787, 95, 35}, "其他分隔符", hei(16)},
         {InputLimitCheck, CheckBox, OnWindow, {611, 788, 95, 33}, "13位长度输入限制", hei(16), Checked},
+        // Beyond the window's own controls, in room none of them takes, near CopyButton.
+        {PrintSettingsButton, Button, OnWindow, {54, 808, 104, 28}, "打印设置…", hei(16)},
+        {PrintSummaryLabel, Label, OnWindow, {166, 808, 314, 28}, "", hei(16)},
     };
     return rows;
 }
@@ -108,8 +112,7 @@ QWidget* createControl(const ControlRow& row, QWidget* parent)
     }
     case Kind::CodeList: {
         auto* edit = new CodeListEdit(parent);
-        edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        wrapAtRightEdge(*edit);
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         edit->setTabChangesFocus(true);
@@ -186,6 +189,9 @@ void MainWindow::bindEvents()
     onClick(Control::SeparatorButton, [&ui] { openSeparatorWindow(ui); });
     onClick(Control::CopyButton, [this, &ui] { buildSvgDocument(ui, svgState_); });
     onClick(Control::SaveButton, [this, &ui] { saveSvgFile(ui, svgState_); });
+    onClick(Control::PrintSettingsButton, [this, &ui] { openPrintWindow(ui, svgState_); });
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this,
+                  [this, &ui] { openPrintWindow(ui, svgState_); });
     CodeListEdit& codeList = codeListEdit();
     codeList.keyPressed = [&ui](int virtualKey) { return acceptCodeListKey(ui, virtualKey); };
     codeList.keyReleased = [&ui] { drawPreview(ui); };

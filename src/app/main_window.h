@@ -33,6 +33,7 @@ public:
     QtToolkit& toolkit() { return *toolkit_; }
     // What the copy and save commands keep between clicks; it goes with the window.
     const SvgState& svgState() const { return svgState_; }
+    SvgState& svgState() { return svgState_; }
 
 private:
     void addControls();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -11,6 +12,7 @@
 #include "app/control_tag.h"
 #include "app/document_text.h"
 #include "app/main_window.h"
+#include "app/print_window.h"
 #include "app/wait_cursor.h"
 #include "codepage/system_text.h"
 
@@ -75,6 +77,11 @@ QWidget* QtToolkit::widget(Control control) const
 {
     if (QWidget* found = window_.control(control))
         return found;
+    // Its fields are written before it is shown.
+    if (printWindow_) {
+        if (QWidget* found = findControl(*printWindow_, control))
+            return found;
+    }
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window != &window_ && window->isVisible()) {
             if (QWidget* found = findControl(*window, control))
@@ -143,6 +150,26 @@ bool QtToolkit::isChecked(Control check)
 {
     auto* box = qobject_cast<QCheckBox*>(widget(check));
     return box && box->isChecked();
+}
+
+void QtToolkit::setChecked(Control check, bool checked)
+{
+    if (auto* box = qobject_cast<QCheckBox*>(widget(check)))
+        box->setChecked(checked);
+}
+
+void QtToolkit::setLabelText(Control label, const Text& text)
+{
+    if (auto* shown = qobject_cast<QLabel*>(widget(label)))
+        shown->setText(fromSystemText(text));
+}
+
+void QtToolkit::focusEditText(Control edit)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(widget(edit))) {
+        line->setFocus(Qt::OtherFocusReason);
+        line->selectAll();
+    }
 }
 
 void QtToolkit::showMessage(const Text& text, const Text& title, MessageIcon icon,

@@ -2,7 +2,8 @@
 // The toolkit seam on Qt widgets. Its services are spread over a few files by concern:
 // qt_toolkit.cpp (edit boxes, check boxes, messages, clock), qt_toolkit_output.cpp
 // (clipboard, save dialog, file writes), qt_toolkit_canvas.cpp (preview canvas, text around
-// the caret) and qt_toolkit_separator.cpp (SeparatorWindow).
+// the caret), qt_toolkit_separator.cpp (SeparatorWindow) and qt_toolkit_print.cpp
+// (PrintWindow).
 
 #include <QPointer>
 
@@ -13,6 +14,7 @@ class QWidget;
 namespace kt {
 
 class MainWindow;
+class PrintWindow;
 class SeparatorWindow;
 
 class QtToolkit final : public Toolkit {
@@ -26,6 +28,9 @@ public:
     int caretOffset(Control edit) override;
     TextAroundCaret editTextAroundCaret(Control edit) override;
     bool isChecked(Control check) override;
+    void setChecked(Control check, bool checked) override;
+    void setLabelText(Control label, const Text& text) override;
+    void focusEditText(Control edit) override;
     void showMessage(const Text& text, const Text& title, MessageIcon icon,
                      MessageOwner owner) override;
     std::optional<std::string> askSaveFileName(const Text& proposedName) override;
@@ -36,6 +41,8 @@ public:
     std::uint32_t tickCount() override;
     void openSeparatorWindowModally() override;
     void closeSeparatorWindow() override;
+    void openPrintWindowModally(const std::function<void()>& fill) override;
+    void closePrintWindow() override;
     void clearCanvas() override;
     void setCanvasFillColour(Colour colour) override;
     void fillCanvasRect(int x1, int y1, int x2, int y2) override;
@@ -44,13 +51,14 @@ public:
     void writeCanvasText(int x, int y, const Text& text) override;
 
     MainWindow& mainWindow() { return window_; }
-    // The control's widget in MainWindow or, while it is open, in SeparatorWindow, whose
-    // widgets are marked with tagControl (control_tag.h).
+    // The control's widget in MainWindow or, while it is open, in SeparatorWindow or
+    // PrintWindow, whose widgets are marked with tagControl (control_tag.h).
     QWidget* widget(Control control) const;
 
 private:
     MainWindow& window_;
     QPointer<SeparatorWindow> separatorWindow_;
+    QPointer<PrintWindow> printWindow_;
 };
 
 }  // namespace kt

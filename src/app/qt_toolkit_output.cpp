@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -18,6 +19,10 @@
 namespace kt {
 
 namespace {
+
+// How long a save waits for a program to read a named pipe before it says none does: the
+// window answers nothing meanwhile.
+constexpr std::chrono::milliseconds PipeReaderWait{1500};
 
 // The desktop where the user has one, else the home folder.
 QString saveDialogFolder()
@@ -70,7 +75,8 @@ std::optional<Text> QtToolkit::writeFile(const std::string& path, const Text& te
 {
     const QByteArray bytes = outputBytes(text);
     const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    const QString failure = writeWholeFile(QString::fromStdString(path), view);
+    const QString failure =
+        writeWholeFile(QFile::encodeName(QString::fromStdString(path)), view, PipeReaderWait);
     if (failure.isEmpty())
         return std::nullopt;
     return toSystemText(failure);

@@ -39,8 +39,7 @@ SeparatorWindow::SeparatorWindow(QWidget& owner, Toolkit& ui)
     // In Tab order.
     auto* source = new QPlainTextEdit(this);
     place(*source, Control::SourceTextEdit, {0, 8, 800, 416}, 21);
-    source->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    source->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    wrapAtRightEdge(*source);
     source->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     source->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     source->setTabChangesFocus(true);

@@ -14,4 +14,8 @@ namespace kt::check {
 // reads no symbol of its kind there.
 std::optional<std::string> readSymbol(const RasterView& view, const FoundSymbol& symbol);
 
+// The digits of an add-on of two or five that zbar reads right of symbol, at a gap of 7 to
+// 12 modules; nothing when there is none.
+std::optional<std::string> readAddOn(const RasterView& view, const FoundSymbol& symbol);
+
 }  // namespace kt::check

@@ -15,8 +15,12 @@ namespace kt::check {
 
 namespace {
 
+// A size this close to a limit, in parts of it, may be judged otherwise at another resolution.
+constexpr double NearLimit = 0.02;
 // Half a pixel of render, in modules, for the light margins measured against a minimum.
 constexpr double EdgeTolerancePixels = 0.5;
+// Right of the bars, UPC-A's and UPC-E's check digit stands within this many modules.
+constexpr double OuterDigitModules = 8;
 
 struct PlacedText {
     Point at;        // device pixels
@@ -109,6 +113,7 @@ QString overlapText(int layers)
 
 void judge(CodeCheck& check, const BarMeasures& bars, const Page& page)
 {
+    const Symbology& symbol = facts(check.symbology);
     const double module = bars.module;
     check.moduleMm = module / page.pixelsPerMm;
     check.magnification = *check.moduleMm / NominalModuleMm * 100;
@@ -124,7 +129,14 @@ void judge(CodeCheck& check, const BarMeasures& bars, const Page& page)
                               .arg(number(*check.magnification))
                               .arg(LeastMagnification)
                               .arg(MostMagnification);
-    const double fullHeight = Ean13.barHeightMm * *check.magnification / 100;
+    for (const double limit : {LeastMagnification, MostMagnification}) {
+        if (std::abs(*check.magnification - limit) <= limit * NearLimit)
+            check.notes << QStringLiteral("size %1 % lies within 2 % of the %2 % limit: at "
+                                          "another --dpi it may be judged otherwise")
+                               .arg(number(*check.magnification))
+                               .arg(limit);
+    }
+    const double fullHeight = symbol.barHeightMm * *check.magnification / 100;
     if (*check.heightMm < fullHeight * 0.98)
         check.failures << QStringLiteral("bars %1 mm high, %2 mm at this size")
                               .arg(number(*check.heightMm, 2), number(fullHeight, 2));
@@ -138,8 +150,39 @@ void judge(CodeCheck& check, const BarMeasures& bars, const Page& page)
                               .arg(toEdge ? QStringLiteral("the page ends there")
                                           : QStringLiteral("something is drawn in it"));
     };
-    margin(*check.quietLeft, Ean13.leftLightMargin, bars.leftToEdge, "left");
-    margin(*check.quietRight, Ean13.rightLightMargin, bars.rightToEdge, "right");
+    margin(*check.quietLeft, symbol.leftLightMargin, bars.leftToEdge, "left");
+    margin(*check.quietRight, symbol.rightLightMargin, bars.rightToEdge, "right");
+}
+
+// The texts of digits not yet taken whose anchors lie in area: taken now.
+std::vector<const PlacedText*> takeTexts(std::vector<PlacedText>& texts, const Box& area)
+{
+    std::vector<const PlacedText*> taken;
+    auto text = std::lower_bound(texts.begin(), texts.end(), area.top,
+                                 [](const PlacedText& t, double y) { return t.at.y < y; });
+    for (; text != texts.end() && text->at.y <= area.bottom; ++text) {
+        if (text->digits && !text->taken && text->at.x >= area.left && text->at.x < area.right) {
+            text->taken = true;
+            taken.push_back(&*text);
+        }
+    }
+    return taken;
+}
+
+// The add-on read right of the bars, and the digits written above it.
+void judgeAddOn(CodeCheck& check, const std::string& addOn, std::vector<PlacedText>& texts,
+                const Box& bars, double module)
+{
+    check.addOn = addOn;
+    const Written written = readWritten(
+        takeTexts(texts, {bars.right + OuterDigitModules * module, bars.top - 12 * module,
+                          bars.right + (MostAddOnGapModules + addOnModules(5) + 8) * module,
+                          bars.top + 12 * module}));
+    if (written.digits != addOn)
+        check.failures << (written.digits.empty()
+                               ? QStringLiteral("no digits written above its add-on")
+                               : QStringLiteral("the digits above its add-on read %1")
+                                     .arg(QString::fromStdString(written.digits)));
 }
 
 }  // namespace
@@ -176,7 +219,8 @@ DocumentCheck checkDocument(const Scene& scene, const Page& page,
     std::stable_sort(texts.begin(), texts.end(),
                      [](const PlacedText& a, const PlacedText& b) { return a.at.y < b.at.y; });
 
-    SheetResult sheet = findEverySymbol({scene, page, marks, progress});
+    const Marks sorted = sortMarks(std::move(marks));
+    SheetResult sheet = findEverySymbol({scene, page, sorted, progress});
     if (!sheet.error.isEmpty()) {
         result.error = sheet.error;
         return result;
@@ -192,24 +236,27 @@ DocumentCheck checkDocument(const Scene& scene, const Page& page,
                            double(one.found.lastRow())};
         check.xMm = bars.left / page.pixelsPerMm;
         check.yMm = bars.top / page.pixelsPerMm;
-        // The digits under the bars, and the leading one before them.
-        std::vector<const PlacedText*> under;
-        auto text = std::lower_bound(texts.begin(), texts.end(), bars.top - module,
-                                     [](const PlacedText& t, double y) { return t.at.y < y; });
-        for (; text != texts.end() && text->at.y <= bars.bottom + 16 * module; ++text) {
-            if (text->digits && !text->taken && text->at.x >= bars.left - 12 * module
-                && text->at.x < bars.right) {
-                text->taken = true;
-                under.push_back(&*text);
-            }
-        }
-        const Written written = readWritten(under);
+        // The digits under the bars, and those before and after them.
+        const Written written =
+            readWritten(takeTexts(texts, {bars.left - 12 * module, bars.top - module,
+                                          bars.right + OuterDigitModules * module,
+                                          bars.bottom + 16 * module}));
         check.written = written.digits;
         check.drawn = written.layers;
         if (written.layers > 1)
             check.failures << overlapText(written.layers);
-        if (one.digits) {
-            check.digits = judgeDigits(*one.digits, placeOf(*one.bars), page.pixelsPerMm,
+        std::optional<DigitMeasures> digits = one.digits;
+        check.symbology = one.found.kind;
+        if (check.symbology == SymbolKind::Ean13 && check.code.front() == '0'
+            && check.written == check.code.substr(1)) {
+            check.symbology = SymbolKind::UpcA;
+            check.code.erase(0, 1);
+            digits = one.upcADigits;
+        }
+        if (one.addOn)
+            judgeAddOn(check, *one.addOn, texts, bars, module);
+        if (digits) {
+            check.digits = judgeDigits(*digits, placeOf(*one.bars), page.pixelsPerMm,
                                        check.code, {check.written, one.outlines});
             for (const std::string& failure : check.digits->failures)
                 check.failures << QString::fromStdString(failure);

@@ -14,11 +14,14 @@
 #include "check/check_scene.h"
 #include "check/digit_verdict.h"
 #include "check/symbol_grade.h"
+#include "core/symbol.h"
 
 namespace kt::check {
 
 struct CodeCheck {
     std::string code;     // as read; where none could be read, the digits written there
+    SymbolKind symbology = SymbolKind::Ean13;
+    std::string addOn;    // the digits of an add-on read right of it
     std::string written;  // the digits written under it, left to right
     bool read = false;
     double xMm = 0;       // top left of the bars on the page
@@ -33,6 +36,7 @@ struct CodeCheck {
     std::optional<SymbolGrade> grade;     // as a verifier grades it
     std::optional<DigitVerdict> digits;   // as the render shows them
     QStringList failures;
+    QStringList notes;  // what a designer should know that fails nothing
     int drawn = 1;  // codes drawn over one another at this place
 
     bool passes() const { return failures.isEmpty(); }

@@ -10,7 +10,6 @@ namespace kt::check {
 
 namespace {
 
-constexpr int BarCount = 30;
 constexpr int MinimumContrast = 60;
 // How far beside the bars a light margin is looked at: a module more than it needs.
 constexpr double MarginReach = 1;  // modules
@@ -21,7 +20,9 @@ struct Bar {
     bool isGuard = false;
 };
 
-std::vector<Bar> barsOf(std::string_view pattern)
+// The bars of pattern; those that run as long as the guards are told apart, as their
+// height is not the data bars'.
+std::vector<Bar> barsOf(std::string_view pattern, const Symbology& symbol)
 {
     std::vector<Bar> bars;
     for (int k = 0; k < static_cast<int>(pattern.size()); ++k) {
@@ -30,7 +31,7 @@ std::vector<Bar> barsOf(std::string_view pattern)
         if (k > 0 && pattern[static_cast<std::size_t>(k - 1)] == '1')
             ++bars.back().modules;
         else
-            bars.push_back({k, 1, Ean13.isGuardBar(k)});
+            bars.push_back({k, 1, symbol.isLongBar(k)});
     }
     return bars;
 }
@@ -71,15 +72,15 @@ struct Edges {
     std::vector<double> leading, trailing;
 };
 
-// The bars' edges along row, from just before the first bar found.
-Edges edgesAlong(const Line& line, const FoundSymbol& found, int row)
+// The edges of barCount bars along row, from just before the first bar found.
+Edges edgesAlong(const Line& line, const FoundSymbol& found, int row, int barCount)
 {
     const double module = found.module;
     int x = static_cast<int>(found.left - module / 2);
     while (x > line.left() && line.dark(x, row) && x > found.left - module * 2)
         --x;
     Edges edges;
-    for (; x + 1 < line.right() && static_cast<int>(edges.trailing.size()) < BarCount; ++x) {
+    for (; x + 1 < line.right() && static_cast<int>(edges.trailing.size()) < barCount; ++x) {
         const bool here = line.dark(x, row);
         const bool next = line.dark(x + 1, row);
         if (here == next)
@@ -166,19 +167,25 @@ std::optional<MeasureFailure> measureHeight(const Line& line, const Edges& edges
 
 // Light margins: the clear width beside the bars, on every row of the data bars, as far as a
 // module beyond the width needed; the page's edge, when it comes first, is reported as such.
-void measureMargins(Line& line, const std::vector<Mark>& marks, const PageExtent& page,
-                    BarMeasures& m)
+void measureMargins(Line& line, const Marks& marks, const PageExtent& page,
+                    const Symbology& symbol, BarMeasures& m)
 {
-    const double reachLeft = (Ean13.leftLightMargin + MarginReach) * m.module;
-    const double reachRight = (Ean13.rightLightMargin + MarginReach) * m.module;
+    // UPC-A's bars are EAN-13's, told apart later by its digits: its wider right margin is
+    // looked at too.
+    const int right = &symbol == &Ean13 ? std::max(Ean13.rightLightMargin, UpcA.rightLightMargin)
+                                        : symbol.rightLightMargin;
+    const double reachLeft = (symbol.leftLightMargin + MarginReach) * m.module;
+    const double reachRight = (right + MarginReach) * m.module;
     const Box near{m.left - reachLeft, m.top, m.right + reachRight, m.bottom};
     line.marks.clear();
-    std::copy_if(marks.begin(), marks.end(), std::back_inserter(line.marks),
-                 [&](const Mark& mark) {
-                     return mark.baseline > m.bottom && mark.glyph.right >= near.left
-                            && mark.glyph.left <= near.right && mark.glyph.bottom >= near.top
-                            && mark.glyph.top <= near.bottom;
-                 });
+    auto mark = std::lower_bound(
+        marks.byTop.begin(), marks.byTop.end(), near.top - marks.tallest,
+        [](const Mark& one, double top) { return one.glyph.top < top; });
+    for (; mark != marks.byTop.end() && mark->glyph.top <= near.bottom; ++mark) {
+        if (mark->baseline > m.bottom && mark->glyph.right >= near.left
+            && mark->glyph.left <= near.right && mark->glyph.bottom >= near.top)
+            line.marks.push_back(*mark);
+    }
     m.leftToEdge = m.left <= reachLeft;
     m.rightToEdge = page.width - m.right <= reachRight;
     m.quietLeft = std::min(m.left, reachLeft);
@@ -213,14 +220,26 @@ void measureMargins(Line& line, const std::vector<Mark>& marks, const PageExtent
 
 }  // namespace
 
+Marks sortMarks(std::vector<Mark> marks)
+{
+    Marks sorted{std::move(marks), 0};
+    std::sort(sorted.byTop.begin(), sorted.byTop.end(),
+              [](const Mark& a, const Mark& b) { return a.glyph.top < b.glyph.top; });
+    for (const Mark& mark : sorted.byTop)
+        sorted.tallest = std::max(sorted.tallest, mark.glyph.height());
+    return sorted;
+}
+
 std::variant<BarMeasures, MeasureFailure> measureBars(const RasterView& view,
                                                       const FoundSymbol& found,
                                                       std::string_view pattern,
-                                                      const std::vector<Mark>& marks,
+                                                      const Marks& marks,
                                                       const PageExtent& page)
 {
-    const std::vector<Bar> bars = barsOf(pattern);
-    if (static_cast<int>(bars.size()) != BarCount)
+    const Symbology& symbol = facts(found.kind);
+    const std::vector<Bar> bars = barsOf(pattern, symbol);
+    const int barCount = static_cast<int>(bars.size());
+    if (barCount == 0)
         return MeasureFailure::BarsMissing;
     const int row = found.rows[found.rows.size() / 2];
     Line line{view, InkThreshold, {}};
@@ -234,8 +253,8 @@ std::variant<BarMeasures, MeasureFailure> measureBars(const RasterView& view,
         return MeasureFailure::LowContrast;
     line.threshold = (darkest + lightest) / 2.0;
 
-    const Edges edges = edgesAlong(line, found, row);
-    if (static_cast<int>(edges.trailing.size()) < BarCount
+    const Edges edges = edgesAlong(line, found, row, barCount);
+    if (static_cast<int>(edges.trailing.size()) < barCount
         || edges.leading.size() != edges.trailing.size())
         return MeasureFailure::BarsMissing;
     BarMeasures m;
@@ -243,7 +262,7 @@ std::variant<BarMeasures, MeasureFailure> measureBars(const RasterView& view,
         return MeasureFailure::BarsMisplaced;
     if (const auto failure = measureHeight(line, edges, bars, found, page, m))
         return *failure;
-    measureMargins(line, marks, page, m);
+    measureMargins(line, marks, page, symbol, m);
     return m;
 }
 

@@ -28,7 +28,7 @@ struct BarMeasures {
 
 enum class MeasureFailure {
     LowContrast,   // the bars barely differ from the paper
-    BarsMissing,   // fewer than 30 bars on the line the reader read
+    BarsMissing,   // fewer bars than the code's on the line the reader read
     BarsMisplaced, // bars not at the modules that the code puts them at
     CutOff,        // the bars run out of the part of the page drawn
 };
@@ -41,17 +41,26 @@ struct Mark {
     double baseline = 0;
 };
 
+// The marks of a page by their top, so that those near a symbol are found at once.
+struct Marks {
+    std::vector<Mark> byTop;
+    double tallest = 0;
+};
+
+Marks sortMarks(std::vector<Mark> marks);
+
 // The page's extent in device pixels: what lies beyond is not drawn.
 struct PageExtent {
     double width = 0;
     int height = 0;
 };
 
-// Measures the symbol found in view against pattern, the modules of the code it read.
+// Measures the symbol found in view against pattern, the modules of the code it read from
+// its start guard to its end guard, by the facts of its symbology.
 std::variant<BarMeasures, MeasureFailure> measureBars(const RasterView& view,
                                                       const FoundSymbol& found,
                                                       std::string_view pattern,
-                                                      const std::vector<Mark>& marks,
+                                                      const Marks& marks,
                                                       const PageExtent& page);
 
 }  // namespace kt::check

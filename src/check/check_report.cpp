@@ -94,6 +94,22 @@ QJsonValue digitsJson(const std::optional<DigitVerdict>& digits)
     };
 }
 
+QString latin(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The code as the table names it: with its symbology unless EAN-13, and its add-on.
+QString codeText(const CodeCheck& code)
+{
+    QString text = QString::fromStdString(code.code);
+    if (code.read && code.symbology != SymbolKind::Ean13)
+        text = latin(facts(code.symbology).title) + u' ' + text;
+    if (!code.addOn.empty())
+        text += u'+' + QString::fromStdString(code.addOn);
+    return text;
+}
+
 }  // namespace
 
 QString checkTable(const DocumentCheck& check)
@@ -107,7 +123,7 @@ QString checkTable(const DocumentCheck& check)
         return QStringLiteral("no barcode found\n");
     std::vector<QStringList> rows{heads};
     for (const CodeCheck& code : check.codes) {
-        rows.push_back({QString::fromStdString(code.code),
+        rows.push_back({codeText(code),
                         QStringLiteral("%1, %2").arg(code.xMm, 0, 'f', 1).arg(code.yMm, 0, 'f', 1),
                         digitsText(code),
                         fixed(code.moduleMm, 3), fixed(code.magnification, 1, QStringLiteral(" %")),
@@ -131,11 +147,11 @@ QString checkTable(const DocumentCheck& check)
     }
     int failed = 0;
     for (const CodeCheck& code : check.codes) {
-        if (code.passes())
-            continue;
-        failed += code.drawn;
         for (const QString& failure : code.failures)
-            table += QStringLiteral("%1: %2\n").arg(QString::fromStdString(code.code), failure);
+            table += QStringLiteral("%1: %2\n").arg(codeText(code), failure);
+        for (const QString& note : code.notes)
+            table += QStringLiteral("%1: note: %2\n").arg(codeText(code), note);
+        failed += code.passes() ? 0 : code.drawn;
     }
     table += QStringLiteral("%1 codes, %2 pass, %3 fail\n")
                  .arg(check.count())
@@ -152,6 +168,11 @@ QByteArray checkJson(const DocumentCheck& check, const QString& file, double dpi
         passes = passes && code.passes();
         QJsonObject entry{
             {QStringLiteral("code"), QString::fromStdString(code.code)},
+            {QStringLiteral("symbology"),
+             code.read ? QJsonValue(latin(facts(code.symbology).title)) : QJsonValue::Null},
+            {QStringLiteral("add_on"), code.addOn.empty()
+                                           ? QJsonValue(QJsonValue::Null)
+                                           : QJsonValue(QString::fromStdString(code.addOn))},
             {QStringLiteral("read"), code.read},
             {QStringLiteral("written"), QString::fromStdString(code.written)},
             {QStringLiteral("x_mm"), optional(code.xMm, 2)},
@@ -165,6 +186,7 @@ QByteArray checkJson(const DocumentCheck& check, const QString& file, double dpi
             {QStringLiteral("drawn"), code.drawn},
             {QStringLiteral("pass"), code.passes()},
             {QStringLiteral("failures"), QJsonArray::fromStringList(code.failures)},
+            {QStringLiteral("notes"), QJsonArray::fromStringList(code.notes)},
         };
         addGrade(entry, code.grade);
         entry.insert(QStringLiteral("digits"), digitsJson(code.digits));

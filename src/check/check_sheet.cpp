@@ -8,15 +8,16 @@
 #include "check/check_decode.h"
 #include "check/check_tiles.h"
 #include "check/digit_shapes.h"
-#include "core/check_digit.h"
-#include "core/module_pattern.h"
+#include "check/family_decode.h"
+#include "core/family_pattern.h"
 #include "core/symbol.h"
 
 namespace kt::check {
 
 namespace {
 
-constexpr SymbolKind Kinds[] = {SymbolKind::Ean13};
+// UPC-A's bars are EAN-13's: found as such, and told apart by the digits written there.
+constexpr SymbolKind Kinds[] = {SymbolKind::Ean13, SymbolKind::Ean8, SymbolKind::UpcE};
 // Tiles are cut so that a symbol of the most magnification lies whole in one.
 constexpr double LargestModuleMm = NominalModuleMm * MostMagnification / 100;
 // What a symbol's view holds beside its bars, in modules.
@@ -33,6 +34,25 @@ constexpr double TallestSortedItem = 4096;
 constexpr std::int64_t SymbolTiles = 2;
 // Tiles drawn at once, each on a core of its own.
 constexpr std::size_t MostWorkers = 2;
+
+// Symbols within a wider one found on the same rows are parts of it: EAN-13's bars hold
+// stretches that look like the shorter symbols'.
+std::vector<FoundSymbol> outermost(std::vector<FoundSymbol> found)
+{
+    const auto within = [](const FoundSymbol& inner, const FoundSymbol& outer) {
+        return &inner != &outer && inner.left >= outer.left - outer.module
+               && inner.right <= outer.right + outer.module
+               && inner.right - inner.left < outer.right - outer.left
+               && inner.firstRow() <= outer.lastRow() && inner.lastRow() >= outer.firstRow();
+    };
+    std::vector<FoundSymbol> kept;
+    for (const FoundSymbol& one : found) {
+        if (std::none_of(found.begin(), found.end(),
+                         [&](const FoundSymbol& other) { return within(one, other); }))
+            kept.push_back(one);
+    }
+    return kept;
+}
 
 int rowStep(const Page& page)
 {
@@ -211,16 +231,19 @@ void SheetReader::examine(const RasterView& view, const FoundSymbol& found, Find
     const std::optional<std::string> code = readSymbol(view, found);
     if (!code)
         return;
-    const Text body = code->substr(0, static_cast<std::size_t>(Ean13.bodyLength));
-    const Text pattern = buildModulePattern(body, computeCheckDigit(body));
+    const Symbology& facts = kt::facts(found.kind);
+    const Text pattern = familyModules(found.kind, *code);
     const PageExtent extent{input_.page.deviceWidth(), input_.page.height};
-    SymbolOnPage symbol{*code, found, {}, {}};
+    SymbolOnPage symbol{*code, readAddOn(view, found), found, {}, {}};
     const auto measured = measureBars(view, found, pattern, input_.marks, extent);
     if (const auto* bars = std::get_if<BarMeasures>(&measured)) {
         const SymbolPlace place{bars->left, bars->right, bars->top, bars->bottom, bars->module};
         symbol.bars = *bars;
-        symbol.grade = gradeSymbol(view, place, *code);
-        symbol.digits = measureDigits(view, place);
+        symbol.grade = gradeSymbol(view, place, *code, referenceDecode(found.kind),
+                                   {double(facts.leftLightMargin), double(facts.rightLightMargin)});
+        symbol.digits = measureDigits(view, place, digitZonesOf(found.kind));
+        if (found.kind == SymbolKind::Ean13 && code->front() == '0')
+            symbol.upcADigits = measureDigits(view, place, digitZonesOf(SymbolKind::UpcA));
         symbol.outlines = readShapes(view, *symbol.digits);
     } else {
         symbol.failure = std::get<MeasureFailure>(measured);
@@ -233,7 +256,7 @@ void SheetReader::readTile(const Tile& tile, Raster& raster, Findings& out) cons
     if (!draw(tile.drawn, raster, out))
         return;
     const RasterView view = raster.view(input_.page.pixelsPerMm);
-    for (const FoundSymbol& found : findSymbols(view, step_, Kinds)) {
+    for (const FoundSymbol& found : outermost(findSymbols(view, step_, Kinds))) {
         if (!owns(tile.own, found))
             continue;
         if (tile.drawn.holds(viewOf(found, step_, input_.page)))
@@ -253,7 +276,7 @@ void SheetReader::readAlone(const FoundSymbol& found, Raster& raster, Findings& 
     if (!draw(area, raster, out))
         return;
     const RasterView view = raster.view(input_.page.pixelsPerMm);
-    for (const FoundSymbol& again : findSymbols(view, step_, Kinds)) {
+    for (const FoundSymbol& again : outermost(findSymbols(view, step_, Kinds))) {
         if (again.firstRow() == found.firstRow()
             && std::abs(again.left - found.left) < found.module) {
             examine(view, again, out);

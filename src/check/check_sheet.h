@@ -23,19 +23,23 @@ namespace kt::check {
 // holds it whole, with 12 modules beside its bars and 16 below them.
 struct SymbolOnPage {
     std::string code;  // as the decoder read it
+    std::optional<std::string> addOn;  // the digits of an add-on right of it
     FoundSymbol found;
     std::optional<BarMeasures> bars;
     std::optional<MeasureFailure> failure;
     // Where its bars could be measured:
     std::optional<SymbolGrade> grade;
     std::optional<DigitMeasures> digits;
+    // For EAN-13 of a leading 0, which a UPC-A's digits may show: measured where UPC-A has
+    // them.
+    std::optional<DigitMeasures> upcADigits;
     std::optional<std::string> outlines;  // the digits' shapes, read as the face's
 };
 
 struct SheetInput {
     const Scene& scene;
     const Page& page;             // its width and height set
-    const std::vector<Mark>& marks;
+    const Marks& marks;
     std::function<void(int, int)> progress;  // parts done of parts, may be empty
 };
 

@@ -9,7 +9,8 @@
 
 namespace kt::check {
 
-enum class SymbolKind { Ean13 };
+// The symbologies are core's; UPC-A's bars are EAN-13's, and it is found as EAN-13.
+using kt::SymbolKind;
 
 // A stretch of a symbol's runs (bars and the spaces between them), in the order drawn: a
 // guard of runs one module wide each, or digits of four runs over seven modules each.

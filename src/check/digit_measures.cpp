@@ -1,8 +1,9 @@
 #include "check/digit_measures.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+
+#include "check/scan_profile.h"
 
 namespace kt::check {
 
@@ -16,22 +17,9 @@ constexpr double RaisedShare = 0.25;
 // Less than this between ground and ink is nothing drawn at all.
 constexpr double LeastInk = 0.01;
 
-const std::array<double, 256>& linear()
-{
-    static const std::array<double, 256> table = [] {
-        std::array<double, 256> t{};
-        for (std::size_t i = 0; i < t.size(); ++i) {
-            const double c = static_cast<double>(i) / 255;
-            t[i] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-        }
-        return t;
-    }();
-    return table;
-}
-
 struct Region {
     int x0, x1;     // columns of the zone
-    int yFrom;       // a row within the bars: digits raised into the bars are sought from here
+    int yFrom;      // a row within the bars: digits raised into the bars are sought from here
     int yBelow;     // the first row wholly below the bars
     int yEnd;
 };
@@ -97,9 +85,8 @@ double luminance(std::uint32_t colour)
 {
     if ((colour & White) == White)
         return 1;  // the paper, most of every render
-    static const std::array<double, 256>& t = linear();
-    return 0.2126 * t[(colour >> 16) & 0xFF] + 0.7152 * t[(colour >> 8) & 0xFF]
-           + 0.0722 * t[colour & 0xFF];
+    return 0.2126 * linearChannel(colour >> 16) + 0.7152 * linearChannel(colour >> 8)
+           + 0.0722 * linearChannel(colour);
 }
 
 DigitMeasures measureDigits(const RasterView& raster, const SymbolPlace& place,
@@ -151,6 +138,23 @@ DigitMeasures measureDigits(const RasterView& raster, const SymbolPlace& place,
         result.clearanceMm = (top - place.bottom) / raster.pixelsPerMm;
     }
     return result;
+}
+
+const std::vector<DigitZone>& digitZonesOf(SymbolKind kind)
+{
+    static const std::vector<DigitZone> ean8 = {{3.5, 31.5}, {35.5, 63.5}};
+    static const std::vector<DigitZone> upcA = {{10.5, 45.5}, {49.5, 84.5}};
+    static const std::vector<DigitZone> upcE = {{3.5, 44.5}};
+    switch (kind) {
+    case SymbolKind::Ean8:
+        return ean8;
+    case SymbolKind::UpcA:
+        return upcA;
+    case SymbolKind::UpcE:
+        return upcE;
+    default:
+        return Ean13DigitZones;
+    }
 }
 
 }  // namespace kt::check

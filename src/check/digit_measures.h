@@ -7,6 +7,7 @@
 
 #include "check/raster_view.h"
 #include "check/symbol_grade.h"
+#include "core/symbol.h"
 
 namespace kt::check {
 
@@ -20,6 +21,10 @@ struct DigitZone {
 // for its ink spread. The leading digit before the bars and any mark after them stand in the
 // light margins, where they are not judged.
 inline const std::vector<DigitZone> Ean13DigitZones = {{3.5, 45.5}, {49.5, 91.5}};
+
+// The same for each symbology: UPC-A's outer digits and UPC-E's number system and check
+// digit stand in the margins, and its outer symbols' long bars reach down beside its groups.
+const std::vector<DigitZone>& digitZonesOf(SymbolKind kind);
 
 // Page device pixels, right and bottom excluded.
 struct GlyphBox {

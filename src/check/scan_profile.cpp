@@ -25,7 +25,9 @@ const std::array<double, 256>& linearTable()
 
 }  // namespace
 
-double redReflectance(std::uint32_t colour) { return linearTable()[(colour >> 16) & 0xFF]; }
+double linearChannel(std::uint32_t value) { return linearTable()[value & 0xFF]; }
+
+double redReflectance(std::uint32_t colour) { return linearChannel(colour >> 16); }
 
 Aperture circularAperture(double diameterMm, double pixelsPerMm)
 {

@@ -12,6 +12,9 @@ namespace kt::check {
 inline constexpr double ApertureMm = 0.150;
 inline constexpr int WavelengthNm = 660;
 
+// An sRGB channel, 0 to 255, as the linear light 0 to 1 it stands for.
+double linearChannel(std::uint32_t value);
+
 // Reflectance 0 to 1 of a pixel in red light: its red channel, linearised from sRGB.
 double redReflectance(std::uint32_t colour);
 

@@ -4,7 +4,10 @@
 #include <QCommandLineParser>
 #include <QFile>
 
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "check/check_document.h"
 #include "check/check_render.h"
@@ -12,6 +15,9 @@
 #include "check/check_scene.h"
 #include "cli/cli.h"
 #include "cli/command_line.h"
+#include "cli/file_name.h"
+#include "cli/number_option.h"
+#include "cli/output.h"
 #include "cli/progress.h"
 
 namespace kt::cli {
@@ -28,11 +34,6 @@ constexpr qint64 MostInputBytes = qint64{64} << 20;
 constexpr qint64 ReadPiece = qint64{1} << 20;
 // The renderer keeps about 2 kB for every element it draws.
 constexpr int MostElements = 200'000;
-
-void print(const QByteArray& bytes)
-{
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
-}
 
 int unreadable(const QString& file, const QString& why)
 {
@@ -128,12 +129,16 @@ int runCheck(const QStringList& arguments)
     const QString file = parser.positionalArguments().value(0);
     if (file.isEmpty())
         return usageError(Name, QStringLiteral("FILE is missing"));
-    bool isNumber = false;
-    const int resolution = parser.value(dpi).toInt(&isNumber);
-    if (!isNumber || resolution < LeastDpi || resolution > MostDpi)
-        return usageError(Name, QStringLiteral("--dpi takes a whole number from %1 to %2")
-                                    .arg(LeastDpi)
-                                    .arg(MostDpi));
+    const QString dpiRange =
+        QStringLiteral("--dpi takes a whole number from %1 to %2").arg(LeastDpi).arg(MostDpi);
+    const std::variant<double, NumberFault> dots = readNumberOption(parser.value(dpi));
+    if (const NumberFault* fault = std::get_if<NumberFault>(&dots))
+        return usageError(Name, numberRefusal(QStringLiteral("dpi"), parser.value(dpi), *fault,
+                                              dpiRange));
+    const double wanted = std::get<double>(dots);
+    if (wanted != std::floor(wanted) || wanted < LeastDpi || wanted > MostDpi)
+        return usageError(Name, dpiRange);
+    const int resolution = static_cast<int>(wanted);
 
     try {
         return checkFile(file, resolution, parser.isSet(json));
@@ -148,11 +153,16 @@ namespace {
 int checkFile(const QString& file, int resolution, bool json)
 {
     // "-" for standard input, as the other commands read their lists, so that svg pipes into it.
-    QFile in(file);
-    const bool opened = file == u"-" ? in.open(stdin, QIODevice::ReadOnly)
-                                     : in.open(QIODevice::ReadOnly);
-    if (!opened)
-        return unreadable(file, in.errorString());
+    QFile in;
+    if (file == u"-") {
+        in.open(stdin, QIODevice::ReadOnly);
+    } else {
+        // The name as given, which need not be UTF-8.
+        std::FILE* named = std::fopen(fileNameBytes(file).constData(), "rb");
+        if (!named)
+            return unreadable(file, QString::fromLocal8Bit(std::strerror(errno)));
+        in.open(named, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    }
     QString error;
     std::optional<QByteArray> bytes = readDocument(in, &error);
     if (!bytes)
@@ -190,7 +200,15 @@ int checkFile(const QString& file, int resolution, bool json)
     }
     if (!result.error.isEmpty())
         return unreadable(file, result.error);
-    print(json ? check::checkJson(result, file, resolution) : check::checkTable(result).toUtf8());
+    // A report that does not get through must not pass for one.
+    Output out;
+    const QByteArray report = json ? check::checkJson(result, file, resolution)
+                                   : check::checkTable(result).toUtf8();
+    out.append(std::string_view(report.constData(), static_cast<std::size_t>(report.size())));
+    if (!out.finish()) {
+        printError(Name, QStringLiteral("cannot write: %1").arg(out.errorString()));
+        return Failure;
+    }
     const bool passes = !result.codes.empty()
                         && std::all_of(result.codes.begin(), result.codes.end(),
                                        [](const check::CodeCheck& code) { return code.passes(); });

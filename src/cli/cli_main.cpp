@@ -3,10 +3,14 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cfenv>
 
 #include "cli/cli.h"
 #include "cli/command_line.h"
+#include "cli/file_name.h"
 
 namespace {
 
@@ -35,10 +39,27 @@ const char* const Description =
     "\n"
     "'korvane-tessaly-cli COMMAND --help' describes each command.";
 
+// A standard descriptor that the caller closed is held by a file that refuses its use, so
+// that no file the program opens takes its number and gets what was meant for it.
+void holdClosedDescriptors()
+{
+    constexpr int Standard[] = {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO};
+    for (const int descriptor : Standard) {
+        if (::fcntl(descriptor, F_GETFD) != -1)
+            continue;
+        const int held = ::open("/dev/null", descriptor == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+        if (held >= 0 && held != descriptor) {
+            ::dup2(held, descriptor);
+            ::close(held);
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
+    holdClosedDescriptors();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("korvane-tessaly-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KT_VERSION));
@@ -56,7 +77,8 @@ int main(int argc, char* argv[])
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the version."));
     parser.addOption(version);
-    const QStringList arguments = QCoreApplication::arguments();
+    // File names are kept as the bytes given, which need not be UTF-8.
+    const QStringList arguments = kt::cli::programArguments(argc, argv);
     if (!parser.parse(arguments))
         return kt::cli::usageError(QString(), parser.errorText());
     if (parser.isSet(help))

@@ -4,9 +4,9 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "cli/cli.h"
+#include "cli/output.h"
 
 namespace kt::cli {
 
@@ -69,9 +69,7 @@ int printOutput(const QString& command, const QString& text)
 {
     if (print(stdout, text))
         return Success;
-    const int error = errno;
-    printError(command, QStringLiteral("cannot write: %1")
-                            .arg(QString::fromLocal8Bit(std::strerror(error))));
+    printError(command, QStringLiteral("cannot write: %1").arg(standardOutputFailure(errno)));
     return Failure;
 }
 

@@ -1,11 +1,10 @@
 #include "cli/input.h"
 
-#include <QFile>
-
 #include <cerrno>
 #include <cstring>
 
 #include "cli/command_line.h"
+#include "cli/file_name.h"
 
 namespace kt::cli {
 
@@ -24,7 +23,7 @@ Input::Input(const QString& command, const QCommandLineParser& parser)
         file_ = stdin;
         return;
     }
-    file_ = std::fopen(QFile::encodeName(name).constData(), "rb");
+    file_ = std::fopen(fileNameBytes(name).constData(), "rb");
     owned_ = file_ != nullptr;
     if (!file_)
         printError(command, QStringLiteral("cannot read '%1': %2")

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "cli/file_name.h"
 #include "output/target_file.h"
 
 namespace kt::cli {
@@ -30,6 +31,14 @@ bool writeToStandardOutput(const char* data, std::size_t size)
 
 }  // namespace
 
+QString standardOutputFailure(int error)
+{
+    // A descriptor the caller closed says "Bad file descriptor", which names no culprit.
+    if (error == EBADF)
+        return QStringLiteral("standard output is closed");
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 Output::Output()
     : buffer_(std::make_unique_for_overwrite<char[]>(Capacity))
 {
@@ -40,7 +49,7 @@ Output::Output(const QString& path)
 {
     if (path == u"-")
         return;
-    file_ = std::make_unique<TargetFile>(path);
+    file_ = std::make_unique<TargetFile>(fileNameBytes(path));
     open_ = file_->open();
     if (!open_)
         error_ = file_->errorString();
@@ -71,7 +80,7 @@ bool Output::write(const char* data, std::size_t size)
             return false;
         }
     } else if (!writeToStandardOutput(data, size)) {
-        error_ = QString::fromLocal8Bit(std::strerror(errno));
+        error_ = standardOutputFailure(errno);
         return false;
     }
     return true;

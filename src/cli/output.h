@@ -13,6 +13,9 @@ class TargetFile;
 
 namespace kt::cli {
 
+// Why a write to standard output failed, from the system's error number.
+QString standardOutputFailure(int error);
+
 class Output {
 public:
     // Free bytes that room() offers at least, whenever flushWhenFull() has returned true.

@@ -1,19 +1,12 @@
 #include "cli/print_options.h"
 
-#include <cmath>
+#include "cli/number_option.h"
 
 #include "core/symbol.h"
 
 namespace kt::cli {
 
 namespace {
-
-std::optional<double> finiteNumber(const QString& text)
-{
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
-}
 
 QString mm(double value) { return QString::number(value, 'f', 4); }
 
@@ -64,18 +57,26 @@ std::variant<PrintControls, QString> readPrintOptions(const QCommandLineParser& 
                                                       const PrintOptions& options)
 {
     PrintControls controls;
-    const std::optional<double> magnification = finiteNumber(parser.value(options.magnification));
-    if (!magnification || *magnification < LeastMagnification
-        || *magnification > MostMagnification)
-        return QStringLiteral("--magnification takes a percentage from %1 to %2")
+    const QString magnificationText = parser.value(options.magnification);
+    const std::variant<double, NumberFault> magnification = readNumberOption(magnificationText);
+    const QString magnificationRange =
+        QStringLiteral("--magnification takes a percentage from %1 to %2")
             .arg(LeastMagnification)
             .arg(MostMagnification);
-    controls.magnification = *magnification;
-    const std::optional<double> reduction = finiteNumber(parser.value(options.barReduction));
+    if (const NumberFault* fault = std::get_if<NumberFault>(&magnification))
+        return numberRefusal(QStringLiteral("magnification"), magnificationText, *fault,
+                             magnificationRange);
+    controls.magnification = std::get<double>(magnification);
+    if (controls.magnification < LeastMagnification
+        || controls.magnification > MostMagnification)
+        return magnificationRange;
+    const QString reductionText = parser.value(options.barReduction);
+    const std::variant<double, NumberFault> reduction = readNumberOption(reductionText);
     const double halfModule = moduleMm(controls.magnification) / 2;
-    if (!reduction)
-        return QStringLiteral("--bar-reduction takes millimetres, 0 or more");
-    controls.barReductionMm = *reduction;
+    if (const NumberFault* fault = std::get_if<NumberFault>(&reduction))
+        return numberRefusal(QStringLiteral("bar-reduction"), reductionText, *fault,
+                             QStringLiteral("--bar-reduction takes millimetres, 0 or more"));
+    controls.barReductionMm = std::get<double>(reduction);
     if (!reductionFits(controls))
         return QStringLiteral("--bar-reduction takes millimetres from 0 to less than half a "
                               "module, %1 mm at %2 %")

@@ -72,12 +72,23 @@ int runSequence(const QStringList& arguments)
     // The window makes no lines of an empty field; here that is a typing error.
     if (parser.value(prefix).isEmpty())
         return usageError(Name, QStringLiteral("--prefix must not be empty"));
+    // A line break in the prefix would split every line in two.
+    for (const QChar c : parser.value(prefix)) {
+        if (c.category() == QChar::Other_Control)
+            return usageError(Name, QStringLiteral("--prefix must not hold a line break or "
+                                                   "another control character"));
+    }
     for (const QCommandLineOption& number : {start, end, step}) {
-        if (!parseNumberOption(parser.value(number)))
-            return usageError(Name, QStringLiteral("--%1 '%2' is not a number from %3 to %4")
-                                        .arg(number.names()[0], parser.value(number))
-                                        .arg(INT_MIN)
-                                        .arg(INT_MAX));
+        const QString option = number.names()[0];
+        const QString text = parser.value(number);
+        const std::variant<double, NumberFault> read = readIntegerOption(text);
+        if (const NumberFault* fault = std::get_if<NumberFault>(&read))
+            return usageError(Name, numberRefusal(option, text, *fault,
+                                                  QStringLiteral("--%1 '%2' is not a number "
+                                                                 "from %3 to %4")
+                                                      .arg(option, text)
+                                                      .arg(INT_MIN)
+                                                      .arg(INT_MAX)));
     }
 
     // The fields of the window take the texts as they are; what they cannot hold becomes "?".

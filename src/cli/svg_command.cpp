@@ -182,14 +182,11 @@ std::optional<ListExtent> readListExtent(std::FILE* list, std::optional<Rereadab
 Text documentHeadFor(const SvgRequest& request, const ListExtent& list)
 {
     const PrintControls& controls = request.controls;
-    const double magnification = controls.magnification / 100;
-    const Text head =
-        request.family
-            ? documentHead(list.extent, magnification,
-                           familyBounds(*request.family, list.addOnDigits,
-                                        groupStyle(controls)),
-                           controls.ink)
-            : documentHead(list.extent, magnification, controls.ink, controls.digits);
+    if (!request.family)
+        return printHead(list.extent, controls, request.described);
+    const Text head = documentHead(
+        list.extent, controls.magnification / 100,
+        familyBounds(*request.family, list.addOnDigits, groupStyle(controls)), controls.ink);
     return request.described ? withFirstChild(head, printDescription(controls)) : head;
 }
 

@@ -17,8 +17,11 @@ constexpr char LineBreak[] = "\r\n";
 Text verifyLine(std::string_view line)
 {
     Text body = leftText(line, Ean13.bodyLength);
-    // 0x80 alone is the euro sign, which reads back as itself.
-    if (cutsPair(line, Ean13.bodyLength) && static_cast<unsigned char>(body.back()) != 0x80)
+    // A lead byte in the body's last place would pair with what follows it: the rest of the
+    // line now, the check digit once written, which the list then reads back as one
+    // character. 0x80 alone is the euro sign, which reads back as itself.
+    if (cutsPair(body + '0', Ean13.bodyLength)
+        && static_cast<unsigned char>(body.back()) != 0x80)
         body.back() = '?';
     const int digit = computeCheckDigit(body);  // a lead byte and "?" alike count 0
     return body + integerToText(digit);

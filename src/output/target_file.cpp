@@ -1,15 +1,13 @@
 #include "output/target_file.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
+#include <thread>
 
 namespace kt {
 
@@ -17,6 +15,12 @@ namespace {
 
 // As many links as the system itself follows before it gives up.
 constexpr int MaxLinks = 40;
+// How often an open looks again for a reader of a named pipe.
+constexpr std::chrono::milliseconds ReaderPoll{10};
+// What a new file may be at most, before the process's mask takes its part.
+constexpr mode_t NewFileMode = 0666;
+// The bits of a mode that chmod takes.
+constexpr mode_t ModeBits = 07777;
 
 QString systemReason(int error)
 {
@@ -24,72 +28,134 @@ QString systemReason(int error)
 }
 
 // Where a chain of symbolic links ends, whether or not a file is there yet.
-QString followLinks(const QString& path)
+QByteArray followLinks(const QByteArray& path)
 {
-    QString target = path;
+    QByteArray target = path;
     for (int link = 0; link < MaxLinks; ++link) {
-        const QFileInfo info(target);
-        if (!info.isSymLink())
+        struct stat status {};
+        if (::lstat(target.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
             return target;
-        target = info.symLinkTarget();
+        QByteArray next(PATH_MAX, Qt::Uninitialized);
+        const ssize_t length = ::readlink(target.constData(), next.data(), next.size());
+        if (length < 0)
+            return target;
+        next.truncate(length);
+        const qsizetype slash = target.lastIndexOf('/');
+        if (!next.startsWith('/') && slash >= 0)
+            next.prepend(target.left(slash + 1));
+        target = next;
     }
     return path;  // a loop: opening it names the fault
 }
 
-// Something that exists and is neither a regular file nor a folder.
-bool isSpecialFile(const QString& path)
+QByteArray folderOf(const QByteArray& path)
 {
-    struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return false;
-    return !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
 }
 
-// Qt words some refusals in its own terms ("Existing file ... is not writable"); the system's
-// reason (a read-only file system, a folder without the right to write) says more.
-QString openFailure(const QString& path, const QString& qtReason)
+// A refused file beside the target names the target's or its folder's reason: a read-only
+// file system, a folder without the right to write. Checked with the rights the writes have.
+QString besideFailure(const QByteArray& path, int error)
 {
-    // Checked with the rights that the writes have.
-    const QByteArray file = QFile::encodeName(path);
-    if (::faccessat(AT_FDCWD, file.constData(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
+    if (::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
         return systemReason(errno);
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    if (::faccessat(AT_FDCWD, folder.constData(), W_OK, AT_EACCESS) != 0)
+    if (::faccessat(AT_FDCWD, folderOf(path).constData(), W_OK, AT_EACCESS) != 0)
         return systemReason(errno);
-    return qtReason;
+    return systemReason(error);
+}
+
+mode_t processMask()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
 }
 
 }  // namespace
 
-TargetFile::TargetFile(const QString& path)
+TargetFile::TargetFile(const QByteArray& path, ReaderWait readerWait)
     : path_(followLinks(path))
+    , readerWait_(readerWait)
 {
 }
 
-TargetFile::~TargetFile() = default;
+TargetFile::~TargetFile()
+{
+    dropBeside();
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+}
+
+void TargetFile::dropBeside()
+{
+    if (beside_.isEmpty())
+        return;
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+    descriptor_ = -1;
+    ::unlink(beside_.constData());
+    beside_.clear();
+}
 
 bool TargetFile::fail(const QString& reason)
 {
     error_ = reason.isEmpty() ? QStringLiteral("unknown failure") : reason;
+    dropBeside();
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
     descriptor_ = -1;
-    if (replaced_)
-        replaced_->cancelWriting();
     return false;
 }
 
 bool TargetFile::open()
 {
-    if (isSpecialFile(path_)) {
-        inPlace_ = std::make_unique<QFile>(path_);
-        if (!inPlace_->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return fail(inPlace_->errorString());
-        descriptor_ = inPlace_->handle();
-        return true;
+    struct stat status {};
+    if (::stat(path_.constData(), &status) != 0)
+        return openBeside(std::nullopt);
+    if (S_ISDIR(status.st_mode))
+        return fail(systemReason(EISDIR));
+    if (S_ISREG(status.st_mode))
+        return openBeside(status.st_mode);
+    return openInPlace(S_ISFIFO(status.st_mode));
+}
+
+bool TargetFile::openInPlace(bool isPipe)
+{
+    if (!isPipe || !readerWait_) {
+        descriptor_ = ::open(path_.constData(), O_WRONLY | O_CLOEXEC);
+        return descriptor_ >= 0 || fail(systemReason(errno));
     }
-    replaced_ = std::make_unique<QSaveFile>(path_);
-    if (!replaced_->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(openFailure(path_, replaced_->errorString()));
-    descriptor_ = replaced_->handle();
+    // Opened without waiting, a pipe that no program reads refuses at once; opened as a
+    // shell would, it would wait for good.
+    const auto giveUp = std::chrono::steady_clock::now() + *readerWait_;
+    for (;;) {
+        descriptor_ = ::open(path_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor_ >= 0)
+            break;
+        if (errno != ENXIO)
+            return fail(systemReason(errno));
+        if (std::chrono::steady_clock::now() >= giveUp)
+            return fail(QString::fromLatin1(NoReaderReason));
+        std::this_thread::sleep_for(ReaderPoll);
+    }
+    ::fcntl(descriptor_, F_SETFL, ::fcntl(descriptor_, F_GETFL) & ~O_NONBLOCK);
+    return true;
+}
+
+bool TargetFile::openBeside(const std::optional<unsigned>& oldMode)
+{
+    QByteArray name = path_ + QByteArrayLiteral(".XXXXXX");
+    descriptor_ = ::mkostemp(name.data(), O_CLOEXEC);
+    if (descriptor_ < 0)
+        return fail(besideFailure(path_, errno));
+    beside_ = name;
+    // A replaced file keeps its rights; a new one gets what the process gives new files.
+    const mode_t mode = oldMode ? (*oldMode & ModeBits) : (NewFileMode & ~processMask());
+    if (::fchmod(descriptor_, mode) != 0)
+        return fail(systemReason(errno));
     return true;
 }
 
@@ -117,19 +183,31 @@ bool TargetFile::commit()
 {
     if (descriptor_ < 0)
         return false;
-    descriptor_ = -1;
-    if (inPlace_) {
-        inPlace_->close();
-        return true;
+    if (beside_.isEmpty()) {
+        const int closed = ::close(descriptor_);
+        descriptor_ = -1;
+        return closed == 0 || errno == EINTR || fail(systemReason(errno));
     }
-    if (!replaced_->commit())
-        return fail(replaced_->errorString());
+    // Only content that reached the disk replaces the old.
+    if (::fsync(descriptor_) != 0 && errno != EINVAL)
+        return fail(systemReason(errno));
+    const int closed = ::close(descriptor_);
+    descriptor_ = -1;
+    if (closed != 0)
+        return fail(systemReason(errno));
+    if (::rename(beside_.constData(), path_.constData()) != 0) {
+        const int error = errno;
+        ::unlink(beside_.constData());
+        beside_.clear();
+        return fail(systemReason(error));
+    }
+    beside_.clear();
     return true;
 }
 
-QString writeWholeFile(const QString& path, std::string_view bytes)
+QString writeWholeFile(const QByteArray& path, std::string_view bytes, ReaderWait readerWait)
 {
-    TargetFile file(path);
+    TargetFile file(path, readerWait);
     if (file.open() && file.write(bytes) && file.commit())
         return QString();
     return file.errorString();

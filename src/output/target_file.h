@@ -4,20 +4,29 @@
 // pipe, a device or a socket is written in place, as a shell redirection would: replacing
 // it would break whatever reads it. A symbolic link keeps pointing where it did; what it
 // points to is written. Failures say the system's own reason.
+//
+// The name is taken as the bytes the system knows it by, so a name that is not UTF-8 is
+// written under exactly that name.
 
+#include <QByteArray>
 #include <QString>
 
-#include <memory>
+#include <chrono>
+#include <optional>
 #include <string_view>
-
-class QFile;
-class QSaveFile;
 
 namespace kt {
 
+// How long an open waits for a program to read a named pipe; nothing: as long as it takes,
+// as a shell would.
+using ReaderWait = std::optional<std::chrono::milliseconds>;
+
+// What a failed open says of a named pipe that no program reads.
+inline constexpr char NoReaderReason[] = "nothing reads the named pipe";
+
 class TargetFile {
 public:
-    explicit TargetFile(const QString& path);
+    explicit TargetFile(const QByteArray& path, ReaderWait readerWait = std::nullopt);
     ~TargetFile();
     TargetFile(const TargetFile&) = delete;
     TargetFile& operator=(const TargetFile&) = delete;
@@ -33,15 +42,19 @@ public:
 
 private:
     bool fail(const QString& reason);
+    bool openInPlace(bool isPipe);
+    bool openBeside(const std::optional<unsigned>& oldMode);
+    void dropBeside();
 
-    QString path_;
-    std::unique_ptr<QSaveFile> replaced_;
-    std::unique_ptr<QFile> inPlace_;
+    QByteArray path_;
+    ReaderWait readerWait_;
+    QByteArray beside_;  // the file written beside path_, until it is renamed over it
     int descriptor_ = -1;
     QString error_;
 };
 
 // Writes all of bytes to path as TargetFile does; the reason of a failure, or an empty text.
-QString writeWholeFile(const QString& path, std::string_view bytes);
+QString writeWholeFile(const QByteArray& path, std::string_view bytes,
+                       ReaderWait readerWait = std::nullopt);
 
 }  // namespace kt

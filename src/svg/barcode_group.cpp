@@ -19,7 +19,6 @@ namespace kt {
 
 namespace {
 
-constexpr double BaselineDrop = 73.6427;  // from the bar top down to the digits' baseline
 // The guard bars' and the data bars' heights in points, as the layout writes them.
 constexpr std::string_view LongBarHeight = "69.45";
 constexpr std::string_view ShortBarHeight = "64.77";
@@ -28,7 +27,7 @@ constexpr int DigitCount = Ean13.bodyLength + 1;  // and the check digit
 // The '>' fills the light margin right of the bars, 7 modules wide, its right edge where the
 // margin ends: one digit's advance of the layout (13.096 to 19.644) before that edge.
 constexpr double MarkX =
-    GroupFirstBarX + (Ean13.modules + Ean13.rightLightMargin) * GroupModule - 6.548;
+    GroupFirstBarX + (Ean13.modules + Ean13.rightLightMargin) * GroupModule - GroupDigitAdvance;
 
 // Left edges of the thirteen digits as the layout was drawn; fixed texts, not computed.
 constexpr std::array<std::string_view, DigitCount> DigitX = {
@@ -284,7 +283,7 @@ std::size_t writeBarcodeGroup(char* room, std::string_view body, int shift,
     const double top =
         static_cast<double>(shift) + (static_cast<double>(row.value_or(0)) - 1) * GroupRowPitch;
     const Piece topText(doubleToText(top));
-    const Piece baselineText(doubleToText(top + BaselineDrop));
+    const Piece baselineText(doubleToText(top + GroupBaselineDrop));
     static const Piece groupStart("<g>");
     static const Piece groupEnd("</g>");
 
@@ -318,9 +317,15 @@ std::size_t writeBarcodeGroup(char* room, std::string_view body, int shift,
 
 void appendBarcodeGroup(Text& out, std::string_view body, int shift, std::optional<int> row)
 {
+    appendBarcodeGroup(out, body, shift, row, GroupStyle{});
+}
+
+void appendBarcodeGroup(Text& out, std::string_view body, int shift, std::optional<int> row,
+                        const GroupStyle& style)
+{
     // Left uninitialised: only what was written is read.
     std::array<char, BarcodeGroupRoom> room;
-    out.append(room.data(), writeBarcodeGroup(room.data(), body, shift, row));
+    out.append(room.data(), writeBarcodeGroup(room.data(), body, shift, row, style));
 }
 
 Text buildBarcodeGroup(std::string_view body, int shift, std::optional<int> row)

@@ -47,5 +47,7 @@ struct GroupStyle {
 // The group of body in that style.
 std::size_t writeBarcodeGroup(char* room, std::string_view body, int shift,
                               std::optional<int> row, const GroupStyle& style);
+void appendBarcodeGroup(Text& out, std::string_view body, int shift, std::optional<int> row,
+                        const GroupStyle& style);
 
 }  // namespace kt

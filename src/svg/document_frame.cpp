@@ -16,9 +16,6 @@ namespace {
 
 // The layout of the groups, in their units.
 constexpr double StackedTop = -GroupRowPitch;  // the stacked place lies one pitch above row 1
-// From a row's bar tops to below its digits: the baseline lies 73.64 down, and the digits
-// sit on it with room for the round ones' overshoot.
-constexpr double RowHeight = 76;
 
 constexpr double PixelsPerPoint = 4.0 / 3.0;  // CSS: 96 px and 72 pt to the inch
 
@@ -58,7 +55,7 @@ const GroupBounds Ean13GroupBounds = {
     GroupFirstBarX - Ean13.leftLightMargin * GroupModule,
     GroupFirstBarX + (Ean13.modules + Ean13.rightLightMargin) * GroupModule,
     0,
-    RowHeight,
+    GroupRowHeight,
 };
 
 Text documentHead(DocumentExtent extent, double magnification, std::string_view ink,

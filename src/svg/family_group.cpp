@@ -12,14 +12,12 @@ namespace kt {
 
 namespace {
 
-// The EAN-13 layout's heights, in the groups' units (a point at 100 %): its data bars, and
-// the digits' baseline below their top.
-constexpr double Ean13DataBar = 64.77;
-constexpr double UnitsPerMm = Ean13DataBar / Ean13.barHeightMm;
-constexpr double DigitDrop = 73.6427 - Ean13DataBar;  // data bars' bottom to digits' baseline
+// The EAN-13 layout, in the groups' units (a point at 100 %), gives the others' measures.
+constexpr double UnitsPerMm = GroupDataBarHeight / Ean13.barHeightMm;
+constexpr double DigitDrop = GroupBaselineDrop - GroupDataBarHeight;  // bars' bottom to baseline
 constexpr double ModuleWidth = GroupModule;
-constexpr double RowBelowBaseline = 76 - 73.6427;     // room for the round digits' overshoot
-constexpr double DigitAdvance = 6.548;                // of a digit in the layout's 12 px
+constexpr double RowBelowBaseline = GroupRowHeight - GroupBaselineDrop;
+constexpr double DigitAdvance = GroupDigitAdvance;
 // UPC's number system and check digit stand outside the bars, smaller.
 constexpr double SmallDigitScale = 8.0 / 12;
 constexpr std::string_view SmallDigitSize = "8px";
@@ -89,7 +87,7 @@ std::vector<DigitPlace> digitPlaces(SymbolKind kind)
 
 void appendText(Text& out, double x, double baseline, std::string_view text, bool small = false)
 {
-    out += "<text transform=\"matrix(1 0 0 1 " + doubleToText(x) + ' ' + doubleToText(baseline);
+    out += "<text transform=\"matrix(1 0 0 1 " + doubleToText(x) + ' ' + doubleToText(baseline) + ')';
     // Without the size class the attribute sets the size, in every reader.
     out += small ? Text("\" class=\"st0 st1\" font-size=\"") + Text(SmallDigitSize) + "\">"
                  : Text("\" class=\"st0 st1 st2\">");

@@ -51,6 +51,13 @@ Text printDescription(const PrintControls& controls)
     return text + "</desc>";
 }
 
+Text printHead(DocumentExtent extent, const PrintControls& controls, bool described)
+{
+    const Text head =
+        documentHead(extent, controls.magnification / 100, controls.ink, controls.digits);
+    return described ? withFirstChild(head, printDescription(controls)) : head;
+}
+
 std::optional<Text> inkColour(std::string_view text)
 {
     constexpr std::size_t Length = 7;

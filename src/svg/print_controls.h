@@ -19,6 +19,8 @@ struct PrintControls {
     Text ink = Text(DefaultInk);  // "#RRGGBB", upper case
     // Outlines for a printer or a program without the digit face.
     DigitForm digits = DigitForm::Text;
+
+    bool operator==(const PrintControls&) const = default;
 };
 
 // "#RRGGBB" in upper case, from six hex digits after a '#' in either case; nothing otherwise.
@@ -35,6 +37,9 @@ GroupStyle groupStyle(const PrintControls& controls);
 
 // A <desc> element that says what the document was made for, for prepress to audit.
 Text printDescription(const PrintControls& controls);
+
+// The head of a document in extent printed with controls; described, it says so in a <desc>.
+Text printHead(DocumentExtent extent, const PrintControls& controls, bool described);
 
 // head with element inserted as the first child of its root.
 Text withFirstChild(std::string_view head, std::string_view element);

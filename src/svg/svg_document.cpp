@@ -23,12 +23,13 @@ constexpr std::size_t GroupReserve = 3300;
 
 }  // namespace
 
-SvgBuild buildSvgText(std::string_view listText, bool stacked, int maxCodes)
+SvgBuild buildSvgText(std::string_view listText, bool stacked, const PrintControls& print,
+                      int maxCodes)
 {
     SvgBuild build;
     // Counted before the list is split: a refusal must not wait for the work it refuses.
     const CodeLines codes = findCodeLines(listText);
-    build.document = documentHead({stacked, codes.lastRow});
+    build.document = printHead({stacked, codes.lastRow}, print, print != PrintControls{});
     if (codes.count > static_cast<std::size_t>(maxCodes)) {
         build.outcome = SvgOutcome::TooManyCodes;
         return build;
@@ -39,6 +40,7 @@ SvgBuild buildSvgText(std::string_view listText, bool stacked, int maxCodes)
         return build;
     }
 
+    const GroupStyle style = groupStyle(print);
     const std::size_t head = build.document.size();
     build.document.reserve(head + codes.count * GroupReserve + DocumentTail.size());
     preferLargePages(build.document.data(), build.document.capacity());
@@ -54,9 +56,9 @@ SvgBuild buildSvgText(std::string_view listText, bool stacked, int maxCodes)
         }
         const std::string_view body = std::string_view(line).substr(0, Ean13.bodyLength);
         if (stacked)
-            appendBarcodeGroup(build.document, body);
+            appendBarcodeGroup(build.document, body, 0, std::nullopt, style);
         else
-            appendBarcodeGroup(build.document, body, 0, lineNumber);
+            appendBarcodeGroup(build.document, body, 0, lineNumber, style);
     }
     build.document += DocumentTail;
     return build;
@@ -66,7 +68,7 @@ SvgOutcome copySvgDocument(Toolkit& ui, SvgState& state)
 {
     releaseSvgDocument(state);  // the old document need not outlive the start of the new one
     SvgBuild build = buildSvgText(ui.editText(Control::CodeListEdit),
-                                  ui.isChecked(Control::StackedOutputCheck));
+                                  ui.isChecked(Control::StackedOutputCheck), state.printControls);
     state.svgDocument = std::move(build.document);
 
     switch (build.outcome) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/text.h"
+#include "svg/print_controls.h"
 #include "svg/svg_state.h"
 #include "toolkit/toolkit.h"
 
@@ -30,8 +31,9 @@ struct SvgBuild {
 
 // The document of a code list text: spaces removed, lines split at CR LF, one group per
 // non-empty line, in the row of its line number or, stacked, all at one place; its head
-// (documentHead) gives it the size of those rows.
-SvgBuild buildSvgText(std::string_view listText, bool stacked,
+// (documentHead) gives it the size of those rows. Printed with controls other than the
+// defaults, it is what the command line's svg writes with the same options.
+SvgBuild buildSvgText(std::string_view listText, bool stacked, const PrintControls& print = {},
                       int maxCodes = MaxDocumentCodes);
 
 // The copy command, telling its caller how it ended.

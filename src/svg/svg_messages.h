@@ -14,4 +14,23 @@ inline constexpr char CannotSaveMessage[] =
 // 条形码   (a random number follows)
 inline constexpr char ProposedNameStart[] = "\xCC\xF5\xD0\xCE\xC2\xEB";
 
+// The print settings' refusals, each naming its range:
+// 放大率：80 至 200 %，最多一位小数
+// 条宽缩减：0.000 至 0.165 mm（放大率 100 % 时），最多三位小数
+inline constexpr char MagnificationRangeStart[] = "\xB7\xC5\xB4\xF3\xC2\xCA\xA3\xBA";
+inline constexpr char MagnificationRangeEnd[] =
+    " %\xA3\xAC\xD7\xEE\xB6\xE0\xD2\xBB\xCE\xBB\xD0\xA1\xCA\xFD";
+inline constexpr char ReductionRangeStart[] = "\xCC\xF5\xBF\xED\xCB\xF5\xBC\xF5\xA3\xBA";
+inline constexpr char ReductionRangeAt[] = " mm\xA3\xA8\xB7\xC5\xB4\xF3\xC2\xCA ";
+inline constexpr char ReductionRangeEnd[] =
+    " % \xCA\xB1\xA3\xA9\xA3\xAC\xD7\xEE\xB6\xE0\xC8\xFD\xCE\xBB\xD0\xA1\xCA\xFD";
+//  至
+inline constexpr char RangeTo[] = " \xD6\xC1 ";
+
+// What MainWindow says of print settings that are not the defaults:
+// 静区标记
+inline constexpr char QuietZoneMarkSummary[] = "\xBE\xB2\xC7\xF8\xB1\xEA\xBC\xC7";
+//  ·   (between two settings)
+inline constexpr char SummarySeparator[] = " \xA1\xA4 ";
+
 }  // namespace kt

@@ -1,11 +1,12 @@
 #pragma once
-// What the window's commands keep from one click to the next. Only copy and save keep
-// anything: the last document built, and the numbers for the names that save proposes. The
-// window owns one and hands it to both.
+// What the window's commands keep from one click to the next: the last document built, the
+// numbers for the names that save proposes, and the print settings that copy and save draw
+// with. The window owns one and hands it to copy, save and the print settings.
 
 #include <cstdint>
 
 #include "core/text.h"
+#include "svg/print_controls.h"
 
 namespace kt {
 
@@ -20,6 +21,8 @@ struct SvgState {
     // The last document built: on the clipboard and written by save when it was complete.
     Text svgDocument;
     NameNumbers nameNumbers;
+    // Last while the program runs; every start has the defaults.
+    PrintControls printControls;
 };
 
 // Gives the document's memory back, as each copy does before it builds the next one.

@@ -4,6 +4,7 @@
 // with a recording fake. No Qt header may be included here.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -11,7 +12,7 @@
 
 namespace kt {
 
-// Every named control of MainWindow and SeparatorWindow.
+// Every named control of MainWindow, SeparatorWindow and PrintWindow.
 enum class Control {
     SequenceGroup,
     SequenceFieldsGroup,
@@ -42,6 +43,15 @@ enum class Control {
     SeparatorLabel,
     SeparatorEdit,
     ConvertButton,
+    // MainWindow's way to the print settings, and what they are while not the defaults.
+    PrintSettingsButton,
+    PrintSummaryLabel,
+    // PrintWindow
+    MagnificationEdit,
+    BarReductionEdit,
+    QuietZoneMarkCheck,
+    PrintRefusalLabel,
+    PrintOkButton,
 };
 
 // 0xBBGGRR
@@ -77,6 +87,11 @@ public:
     virtual TextAroundCaret editTextAroundCaret(Control edit) = 0;
 
     virtual bool isChecked(Control check) = 0;
+    virtual void setChecked(Control check, bool checked) = 0;
+
+    virtual void setLabelText(Control label, const Text& text) = 0;
+    // The focus to an edit box with its whole text selected, for the user to correct it.
+    virtual void focusEditText(Control edit) = 0;
 
     // One OK button; returns when dismissed.
     virtual void showMessage(const Text& text, const Text& title, MessageIcon icon,
@@ -103,6 +118,12 @@ public:
     virtual void openSeparatorWindowModally() = 0;
     // Closes SeparatorWindow once the running handler has returned.
     virtual void closeSeparatorWindow() = 0;
+
+    // Builds PrintWindow afresh, runs fill to write its fields, shows it and returns once it
+    // has closed.
+    virtual void openPrintWindowModally(const std::function<void()>& fill) = 0;
+    // Closes PrintWindow once the running handler has returned.
+    virtual void closePrintWindow() = 0;
 
     // PreviewCanvas, in pixels of its client area.
     virtual void clearCanvas() = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/messages.h"
+#include "svg/svg_messages.h"
 
 namespace kt {
 namespace {
@@ -15,6 +16,14 @@ struct MessageText {
 const MessageText messageTexts[] = {
     {ShortLineMessage, "有行条码小于12位"},
     {ConfirmTitle, "确认"},
+    {MagnificationRangeStart, "放大率："},
+    {MagnificationRangeEnd, " %，最多一位小数"},
+    {ReductionRangeStart, "条宽缩减："},
+    {ReductionRangeAt, " mm（放大率 "},
+    {ReductionRangeEnd, " % 时），最多三位小数"},
+    {RangeTo, " 至 "},
+    {QuietZoneMarkSummary, "静区标记"},
+    {SummarySeparator, " · "},
 };
 
 TEST(MessageTexts, AreTheCodePageBytesOfTheirReadableText)

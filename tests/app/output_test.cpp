@@ -9,11 +9,14 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 #include <functional>
 
 #include "main_window_fixture.h"
 #include "write_targets.h"
 #include "modal_closer.h"
+#include "output/target_file.h"
 
 namespace kt {
 namespace {
@@ -196,6 +199,24 @@ TEST_F(MainWindowTest, SaveFailureIsShownOnTheWindow)
     EXPECT_EQ(closer->seen[0].title, "错误！");
     EXPECT_EQ(closer->seen[0].icon, QMessageBox::Critical);
     EXPECT_EQ(closer->seen[0].owner, &window);
+}
+
+// A named pipe that no program reads would hold the window for good: the write gives up
+// after a short wait and says why (the save shows it as any failure), and leaves the pipe.
+TEST_F(MainWindowTest, WriteFileIntoAPipeThatNothingReadsSaysSo)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString pipe = folder.filePath("pipe.svg");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
+    const std::optional<Text> failure = window.toolkit().writeFile(pipe.toStdString(), "<svg/>");
+
+    ASSERT_NE(failure, std::nullopt);
+    EXPECT_EQ(*failure, NoReaderReason);
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(pipe).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode)) << "the pipe was replaced";
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST(CheckSheets, FindsEveryCodeOnceAtItsPlace)
 }
 
 // Measured at 300, 600 and 1200 dpi, a code gets one verdict, and its measures agree to far
-// less than the tolerances they are judged by.
+// less than the tolerances they are judged by; a size close to a limit is said to be so.
 TEST(CheckSheets, GivesOneVerdictAtEveryResolution)
 {
     CliRunner cli;
@@ -70,11 +70,14 @@ TEST(CheckSheets, GivesOneVerdictAtEveryResolution)
         const char* name;
         OtherLayout layout;
         bool passes;
+        bool nearLimit;
     } cases[] = {
-        {"at 81 %", {1, 0.330 * 0.81, false}, true},
-        {"at 100 %", {1, 0.330, false}, true},
-        {"at 197 %", {1, 0.330 * 1.97, false}, true},
-        {"at 78 %", {1, 0.330 * 0.78, false}, false},
+        {"at 81 %", {1, 0.330 * 0.81, false}, true, true},
+        {"at 100 %", {1, 0.330, false}, true, false},
+        {"at 195 %", {1, 0.330 * 1.95, false}, true, false},
+        {"at 197 %", {1, 0.330 * 1.97, false}, true, true},
+        {"at 79 %", {1, 0.330 * 0.79, false}, false, true},
+        {"at 78 %", {1, 0.330 * 0.78, false}, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,6 +90,7 @@ TEST(CheckSheets, GivesOneVerdictAtEveryResolution)
             const std::vector<QJsonObject> codes = codesOf(run);
             ASSERT_EQ(codes.size(), 2u);
             modules.push_back(codes[0].value(QStringLiteral("module_mm")).toDouble());
+            EXPECT_EQ(codes[0].value(QStringLiteral("notes")).toArray().size(), c.nearLimit ? 1 : 0);
         }
         for (const double module : modules)
             EXPECT_NEAR(module, c.layout.moduleMm, c.layout.moduleMm * 0.002);

@@ -133,6 +133,14 @@ TEST(FamilyCommand, PrintOptionsApplyToEverySymbology)
         EXPECT_EQ(std::distance(std::sregex_iterator(printed.begin(), printed.end(), mark),
                                 std::sregex_iterator()),
                   c.marks);
+        // Every digit placed by a whole transform, as readers that parse it strictly need.
+        const auto count = [&](const std::string& pattern) {
+            const std::regex re(pattern);
+            return std::distance(std::sregex_iterator(printed.begin(), printed.end(), re),
+                                 std::sregex_iterator());
+        };
+        EXPECT_EQ(count(R"re(<text transform="matrix\(1 0 0 1 -?[0-9.e+-]+ -?[0-9.e+-]+\)")re"),
+                  count("<text "));
         QXmlStreamReader xml(QByteArray::fromStdString(printed));
         while (!xml.atEnd())
             xml.readNext();

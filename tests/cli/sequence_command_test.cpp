@@ -106,6 +106,12 @@ TEST(SequenceCommand, RefusesWhatWouldSilentlyGiveNothingOrWrapAround)
         /*10*/ {{"69", "1", "3", "inf", true, false}, "--step 'inf' is not"},
         /*11*/ {{"69", "1", "3", "0x10", true, false}, "--step '0x10' is not"},
         /*12*/ {{"69", " 1", "3", "1", true, false}, "--start ' 1' is not"},
+        // A line break would split every line in two.
+        /*13*/ {{"69\n0123", "1", "2", "1", true, false}, "--prefix must not hold a line break"},
+        /*14*/ {{"69\r0123", "1", "2", "1", true, false}, "--prefix must not hold a line break"},
+        /*15*/ {{"69\t0123", "1", "2", "1", true, false}, "--prefix must not hold a line break"},
+        /*16*/ {{"69\x7F" "0123", "1", "2", "1", true, false}, "--prefix must not hold"},
+        /*17*/ {{"69\xC2\x85" "0123", "1", "2", "1", true, false}, "--prefix must not hold"},
     };
     CliRunner cli;
     for (std::size_t row = 0; row < std::size(cases); ++row) {

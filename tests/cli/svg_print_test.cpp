@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "check_documents.h"
+#include "window_side.h"
 
 namespace kt {
 namespace {
@@ -209,6 +210,41 @@ TEST(SvgPrint, TheQuietZoneMarkStandsInTheRightMarginOfEveryCode)
 }
 
 // A person at a terminal sees how far a long run has come; a script sees nothing.
+// The window's print settings give the document that svg writes with the options of the
+// settings that differ from their defaults; the defaults give the document of no options.
+TEST(SvgPrint, TheWindowCopiesWhatSvgWritesWithTheSameSettings)
+{
+    CliRunner cli;
+    const std::string list = "6901234567892\n\n 400638133393 1\n";
+    const struct {
+        WindowPrintFields fields;
+        std::vector<std::string> options;
+    } cases[] = {
+        {{}, {}},
+        {{"100", "0", false}, {}},
+        {{"90", "0.060", false}, {"--magnification", "90", "--bar-reduction", "0.060"}},
+        {{"137.5", "0.000", true}, {"--magnification", "137.5", "--quiet-zone-mark"}},
+        {{"100", ".012", true}, {"--bar-reduction", ".012", "--quiet-zone-mark"}},
+        {{"80", "0.132", false}, {"--magnification", "80", "--bar-reduction", "0.132"}},
+        {{"200", "0.331", true},
+         {"--magnification", "200", "--bar-reduction", "0.331", "--quiet-zone-mark"}},
+    };
+    for (const auto& c : cases) {
+        for (const bool stacked : {false, true}) {
+            std::vector<std::string> options = c.options;
+            if (stacked)
+                options.push_back("--stacked");
+            SCOPED_TRACE(testing::Message() << testing::PrintToString(options));
+            const std::string written = svgDocument(cli, list, options);
+            ASSERT_FALSE(written.empty());
+            EXPECT_TRUE(windowCopy(list, stacked, c.fields) == written);
+        }
+    }
+    EXPECT_NE(windowCopy(list, false, {"90", "0.060", false}).find("<desc>Printed at 90.0 %"),
+              std::string::npos);
+    EXPECT_EQ(windowCopy(list, false).find("<desc>"), std::string::npos);
+}
+
 TEST(SvgPrint, ProgressGoesToATerminalAlone)
 {
     if (std::system("command -v script >/dev/null") != 0)

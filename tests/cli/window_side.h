@@ -10,6 +10,7 @@
 #include "commands/sequence.h"
 #include "commands/verify.h"
 #include "fake_toolkit.h"
+#include "svg/print_window.h"
 #include "svg/svg_document.h"
 
 namespace kt {
@@ -20,13 +21,29 @@ inline Text windowList(const std::string& utf8)
     return toSystemText(QString::fromStdString(utf8).replace(u'\n', QStringLiteral("\r\n")));
 }
 
-// What CopyButton puts on the clipboard, or "" when it puts nothing there.
-inline std::string windowCopy(const std::string& utf8, bool stacked)
+// What PrintWindow's fields hold when the user presses 确定.
+struct WindowPrintFields {
+    std::string magnification = "100";
+    std::string reduction = "0.000";
+    bool quietZoneMark = false;
+};
+
+// What CopyButton puts on the clipboard, after the print settings took fields, or "" when
+// it puts nothing there.
+inline std::string windowCopy(const std::string& utf8, bool stacked,
+                              const WindowPrintFields& fields = {})
 {
     FakeToolkit ui;
+    SvgState state;
+    ui.whilePrintWindowOpen = [&](FakeToolkit& user) {
+        user.texts[Control::MagnificationEdit] = fields.magnification;
+        user.texts[Control::BarReductionEdit] = fields.reduction;
+        user.checks[Control::QuietZoneMarkCheck] = fields.quietZoneMark;
+        applyPrintSettings(user, state);
+    };
+    openPrintWindow(ui, state);
     ui.texts[Control::CodeListEdit] = windowList(utf8);
     ui.checks[Control::StackedOutputCheck] = stacked;
-    SvgState state;
     copySvgDocument(ui, state);
     return ui.clipboard.empty() ? std::string() : systemTextToUtf8(ui.clipboard[0]).toStdString();
 }

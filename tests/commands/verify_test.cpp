@@ -38,6 +38,9 @@ const VerifyCase verifyCases[] = {
     /*19*/ {"12345678901\x80" "5", "12345678901\x80" "4\r\n"},
     /*20*/ {"123456789012\x80\r\n400638133393", "1234567890128\r\n4006381333931\r\n"},
     /*21*/ {"12345678901\x80\r\n400638133393", "12345678901\x80" "4\r\n4006381333931\r\n"},
+    // A lead byte standing last in the body would take the check digit as its second byte.
+    /*22*/ {"1234\xCB" "578901\xCB\r\n", "1234\xCB" "578901?2\r\n"},
+    /*23*/ {"1234567890\xCB\xCB\r\n", "1234567890\xCB\xCB" "5\r\n"},  // a whole pair stays
 };
 
 TEST(VerifyCodeList, RewritesEveryLineOrRefusesTheWholeList)

@@ -49,6 +49,22 @@ bool FakeToolkit::isChecked(Control check)
     return checks[check];
 }
 
+void FakeToolkit::setChecked(Control check, bool checked)
+{
+    checks[check] = checked;
+}
+
+void FakeToolkit::setLabelText(Control label, const Text& text)
+{
+    labels[label] = text;
+    record("setLabelText " + text);
+}
+
+void FakeToolkit::focusEditText(Control edit)
+{
+    focusedEdit = edit;
+}
+
 void FakeToolkit::showMessage(const Text& text, const Text& title, MessageIcon icon,
                               MessageOwner owner)
 {
@@ -115,6 +131,28 @@ void FakeToolkit::closeSeparatorWindow()
 {
     separatorWindowCloseRequested = true;
     record("closeSeparatorWindow");
+}
+
+void FakeToolkit::openPrintWindowModally(const std::function<void()>& fill)
+{
+    ++printWindowOpenings;
+    printWindowCloseRequested = false;
+    // Built afresh: whatever the last opening left in its controls is gone.
+    for (Control edit : {Control::MagnificationEdit, Control::BarReductionEdit})
+        texts[edit].clear();
+    checks[Control::QuietZoneMarkCheck] = false;
+    labels[Control::PrintRefusalLabel].clear();
+    focusedEdit.reset();
+    fill();
+    record("openPrintWindow");
+    if (whilePrintWindowOpen)
+        whilePrintWindowOpen(*this);
+}
+
+void FakeToolkit::closePrintWindow()
+{
+    printWindowCloseRequested = true;
+    record("closePrintWindow");
 }
 
 void FakeToolkit::clearCanvas()

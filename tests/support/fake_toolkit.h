@@ -25,6 +25,8 @@ public:
     std::map<Control, Text> texts;
     std::map<Control, int> carets;
     std::map<Control, bool> checks;
+    std::map<Control, Text> labels;
+    std::optional<Control> focusedEdit;  // the last box given the focus by a command
 
     std::vector<RecordedMessage> messages;
     std::vector<Text> clipboard;                // every clipboard write
@@ -37,6 +39,10 @@ public:
     bool separatorWindowCloseRequested = false;
     // Stands in for the user while SeparatorWindow is open.
     std::function<void(FakeToolkit&)> whileSeparatorWindowOpen;
+    int printWindowOpenings = 0;
+    bool printWindowCloseRequested = false;
+    // Stands in for the user while PrintWindow is open, its fields filled.
+    std::function<void(FakeToolkit&)> whilePrintWindowOpen;
 
     // Canvas calls in order: "clear", "fillColour FFFFFF", "fillRect 50 30 53 195",
     // "font OCR-B 10 BT/25", "textColour 0000FF", "text 23 183 4".
@@ -54,6 +60,9 @@ public:
     int caretOffset(Control edit) override;
     TextAroundCaret editTextAroundCaret(Control edit) override;
     bool isChecked(Control check) override;
+    void setChecked(Control check, bool checked) override;
+    void setLabelText(Control label, const Text& text) override;
+    void focusEditText(Control edit) override;
     void showMessage(const Text& text, const Text& title, MessageIcon icon,
                      MessageOwner owner) override;
     std::optional<std::string> askSaveFileName(const Text& proposedName) override;
@@ -64,6 +73,8 @@ public:
     std::uint32_t tickCount() override;
     void openSeparatorWindowModally() override;
     void closeSeparatorWindow() override;
+    void openPrintWindowModally(const std::function<void()>& fill) override;
+    void closePrintWindow() override;
     void clearCanvas() override;
     void setCanvasFillColour(Colour colour) override;
     void fillCanvasRect(int x1, int y1, int x2, int y2) override;

@@ -88,8 +88,8 @@ TEST(SvgDocument, CopyCommandOutcomes)
 TEST(SvgDocument, CodeLimitCountsCodesNotLines)
 {
     const Text code = "6901234567892\r\n";
-    EXPECT_EQ(buildSvgText(code + "\r\n\r\n" + code, false, 2).outcome, SvgOutcome::Complete);
-    const SvgBuild over = buildSvgText(code + code + code, false, 2);
+    EXPECT_EQ(buildSvgText(code + "\r\n\r\n" + code, false, {}, 2).outcome, SvgOutcome::Complete);
+    const SvgBuild over = buildSvgText(code + code + code, false, {}, 2);
     EXPECT_EQ(over.outcome, SvgOutcome::TooManyCodes);
     EXPECT_EQ(over.document, head(3));
 }

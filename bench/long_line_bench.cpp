@@ -1,0 +1,187 @@
+// One long line, as a spreadsheet row export puts codes on the clipboard: comma-separated
+// codes pasted into the code list, and into the separator window's source box and converted
+// there. Each is timed beside a NewSequenceButton click of a million zero-padded, verified
+// codes in the same iteration, so that a busy machine slows both alike.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <functional>
+
+#include "app/code_list_edit.h"
+#include "app/control_tag.h"
+#include "app/main_window.h"
+#include "app/qt_toolkit.h"
+#include "app/separator_window.h"
+#include "commands/clear.h"
+
+namespace kt {
+namespace {
+
+constexpr int Million = 1'000'000;
+
+double secondsOf(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// count codes on one line, a comma between two.
+QString commaLine(int count)
+{
+    QString line;
+    line.reserve(count * 14);
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            line += u',';
+        line += QString::number(6'901'200'000'000LL + i);
+    }
+    return line;
+}
+
+class Window {
+public:
+    Window()
+    {
+        window_.show();
+        field(Control::PrefixEdit, "69012");
+        field(Control::StartEdit, "1");
+        field(Control::EndEdit, std::to_string(Million));
+        field(Control::StepEdit, "1");
+        static_cast<QCheckBox*>(window_.control(Control::ZeroPadCheck))->setChecked(true);
+        static_cast<QCheckBox*>(window_.control(Control::SyncVerifyCheck))->setChecked(true);
+    }
+
+    // Seconds of a new sequence of a million lines into an empty list.
+    double newSequence()
+    {
+        clear();
+        const double seconds = secondsOf([&] {
+            button(Control::NewSequenceButton).click();
+            QApplication::processEvents();
+        });
+        if (list().size() != std::size_t{Million} * 15)
+            throw std::runtime_error("the new sequence does not hold a million verified codes");
+        clear();
+        return seconds;
+    }
+
+    // Seconds of a paste of the clipboard into the empty list, until the window has drawn it.
+    double pasteIntoList()
+    {
+        clear();
+        return secondsOf([&] {
+            window_.codeListEdit().paste();
+            QApplication::processEvents();
+        });
+    }
+
+    // Seconds from opening the separator window to its close after the clipboard was pasted
+    // into its source box and converted with ",".
+    double pasteAndConvert()
+    {
+        clear();
+        std::chrono::steady_clock::time_point start;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* separator = qobject_cast<SeparatorWindow*>(QApplication::activeModalWidget());
+            if (!separator)
+                return;
+            poll.stop();
+            start = std::chrono::steady_clock::now();
+            qobject_cast<QPlainTextEdit*>(findControl(*separator, Control::SourceTextEdit))
+                ->paste();
+            QApplication::processEvents();
+            qobject_cast<QLineEdit*>(findControl(*separator, Control::SeparatorEdit))
+                ->setText(QStringLiteral(","));
+            qobject_cast<QAbstractButton*>(findControl(*separator, Control::ConvertButton))
+                ->click();
+        });
+        poll.start(1);
+        button(Control::SeparatorButton).click();
+        QApplication::processEvents();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    Text list() { return window_.toolkit().editText(Control::CodeListEdit); }
+
+private:
+    void clear()
+    {
+        clearCodeList(window_.toolkit());
+        QApplication::processEvents();
+    }
+    void field(Control control, const std::string& text)
+    {
+        static_cast<QLineEdit*>(window_.control(control))->setText(QString::fromStdString(text));
+    }
+    QAbstractButton& button(Control control)
+    {
+        return *static_cast<QAbstractButton*>(window_.control(control));
+    }
+
+    MainWindow window_;
+};
+
+// A line of 20,000 codes and one of 40,000 pasted into the list. "doubled" is the longer
+// line's time over the shorter's: about 2 when the time grows with the line's length.
+void pasteCommaLine(benchmark::State& state)
+{
+    Window window;
+    const QString shorter = commaLine(20'000);
+    const QString longer = commaLine(40'000);
+    double newSequence = 0;
+    double shorterSeconds = 0;
+    double longerSeconds = 0;
+    for (auto _ : state) {
+        newSequence += window.newSequence();
+        QApplication::clipboard()->setText(shorter);
+        shorterSeconds += window.pasteIntoList();
+        QApplication::clipboard()->setText(longer);
+        const double seconds = window.pasteIntoList();
+        if (window.list() != longer.toStdString())
+            state.SkipWithError("the list does not hold the pasted line");
+        longerSeconds += seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["doubled"] = longerSeconds / shorterSeconds;
+    state.counters["ratio"] = longerSeconds / newSequence;
+}
+BENCHMARK(pasteCommaLine)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// 150,000 comma-separated codes pasted into the separator window's source box and converted
+// into the list. "ratio" is its time over the new sequence's: at most 1.
+void pasteAndConvertCommaLine(benchmark::State& state)
+{
+    constexpr int Codes = 150'000;
+    Window window;
+    const QString line = commaLine(Codes);
+    double newSequence = 0;
+    double converted = 0;
+    for (auto _ : state) {
+        newSequence += window.newSequence();
+        QApplication::clipboard()->setText(line);
+        const double seconds = window.pasteAndConvert();
+        if (window.list().size() != std::size_t{Codes} * 15 - 2)
+            state.SkipWithError("the list does not hold the converted codes");
+        converted += seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["new sequence s"] = newSequence / static_cast<double>(state.iterations());
+    state.counters["ratio"] = converted / newSequence;
+}
+BENCHMARK(pasteAndConvertCommaLine)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+}  // namespace
+}  // namespace kt

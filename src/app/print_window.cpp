@@ -1,0 +1,88 @@
+#include "app/print_window.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+
+#include "app/app_icon.h"
+#include "app/control_font.h"
+#include "app/control_tag.h"
+#include "app/edit_box_style.h"
+#include "app/wrapped_text.h"
+#include "svg/print_window.h"
+
+namespace kt {
+
+namespace {
+
+constexpr int FontPixels = 19;
+
+void place(QWidget& widget, const QRect& rect)
+{
+    widget.setFont(fontFor(defaultFace(FontPixels)));
+    widget.setGeometry(rect);
+}
+
+void place(QWidget& widget, Control control, const QRect& rect)
+{
+    tagControl(widget, control);
+    place(widget, rect);
+}
+
+QLabel& addLabel(QWidget& window, const QString& text, const QRect& rect)
+{
+    auto* label = new QLabel(text, &window);
+    place(*label, rect);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return *label;
+}
+
+QLineEdit& addField(QWidget& window, Control control, const QRect& rect)
+{
+    auto* edit = new QLineEdit(&window);
+    place(*edit, control, rect);
+    paintAsEditBox(*edit);
+    return *edit;
+}
+
+}  // namespace
+
+PrintWindow::PrintWindow(QWidget& owner, Toolkit& ui, SvgState& state)
+    : QDialog(&owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                          | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setWindowTitle(QStringLiteral("打印设置"));
+    setWindowIcon(programIcon());
+    setFixedSize(ClientSize);
+
+    // In Tab order.
+    addLabel(*this, QStringLiteral("放大率（%）"), {24, 20, 170, 36});
+    addField(*this, Control::MagnificationEdit, {200, 20, 110, 36});
+    addLabel(*this, QStringLiteral("条宽缩减（mm）"), {24, 68, 170, 36});
+    addField(*this, Control::BarReductionEdit, {200, 68, 110, 36});
+
+    auto* mark = new QCheckBox(QStringLiteral("静区标记（>）"), this);
+    place(*mark, Control::QuietZoneMarkCheck, {24, 116, 286, 30});
+
+    QLabel& refusal = addLabel(*this, QString(), {24, 154, 404, 50});
+    tagControl(refusal, Control::PrintRefusalLabel);
+    refusal.setWordWrap(true);
+    QPalette palette = refusal.palette();
+    palette.setColor(QPalette::WindowText, Qt::red);
+    refusal.setPalette(palette);
+
+    auto* ok = new QPushButton(QStringLiteral("确定"), this);
+    place(*ok, Control::PrintOkButton, {308, 210, 120, 40});
+    // Enter applies the settings from any field.
+    ok->setAutoDefault(false);
+    ok->setDefault(true);
+    wrapButtonText(*ok);
+    connect(ok, &QPushButton::clicked, this, [&ui, &state] { applyPrintSettings(ui, state); });
+
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+}
+
+}  // namespace kt

@@ -1,0 +1,51 @@
+#include "svg/print_window.h"
+
+#include "core/symbol.h"
+#include "svg/print_fields.h"
+
+namespace kt {
+
+std::variant<PrintControls, FieldRefusal> readPrintWindow(Toolkit& ui)
+{
+    PrintControls controls;
+    const std::optional<double> magnification =
+        fieldNumber(ui.editText(Control::MagnificationEdit), MagnificationDecimals);
+    if (!magnification || *magnification < LeastMagnification
+        || *magnification > MostMagnification)
+        return FieldRefusal{Control::MagnificationEdit, magnificationRange()};
+    controls.magnification = *magnification;
+
+    const std::optional<double> reduction =
+        fieldNumber(ui.editText(Control::BarReductionEdit), ReductionDecimals);
+    controls.barReductionMm = reduction.value_or(-1);
+    if (!reductionFits(controls))
+        return FieldRefusal{Control::BarReductionEdit, reductionRange(controls.magnification)};
+
+    controls.quietZoneMark = ui.isChecked(Control::QuietZoneMarkCheck);
+    return controls;
+}
+
+void openPrintWindow(Toolkit& ui, SvgState& state)
+{
+    const PrintControls& shown = state.printControls;
+    ui.openPrintWindowModally([&ui, &shown] {
+        ui.setEditText(Control::MagnificationEdit, magnificationText(shown.magnification));
+        ui.setEditText(Control::BarReductionEdit, reductionText(shown.barReductionMm));
+        ui.setChecked(Control::QuietZoneMarkCheck, shown.quietZoneMark);
+    });
+}
+
+void applyPrintSettings(Toolkit& ui, SvgState& state)
+{
+    const std::variant<PrintControls, FieldRefusal> read = readPrintWindow(ui);
+    if (const FieldRefusal* refusal = std::get_if<FieldRefusal>(&read)) {
+        ui.setLabelText(Control::PrintRefusalLabel, refusal->reason);
+        ui.focusEditText(refusal->field);
+        return;
+    }
+    state.printControls = std::get<PrintControls>(read);
+    ui.setLabelText(Control::PrintSummaryLabel, printSummary(state.printControls));
+    ui.closePrintWindow();
+}
+
+}  // namespace kt

@@ -1,0 +1,173 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <functional>
+
+#include "app/control_tag.h"
+#include "app/print_window.h"
+#include "app/window_place.h"
+#include "main_window_fixture.h"
+#include "svg/svg_document.h"
+
+namespace kt {
+namespace {
+
+// Plays the user the next time PrintWindow opens over owner. A window that the user left
+// open is closed afterwards, so that a failing test does not hang.
+void whilePrintWindowOpen(QWidget& owner, std::function<void(PrintWindow&)> user)
+{
+    auto* poll = new QTimer(&owner);
+    QObject::connect(poll, &QTimer::timeout, [poll, user] {
+        auto* window = qobject_cast<PrintWindow*>(QApplication::activeModalWidget());
+        if (!window)
+            return;
+        poll->deleteLater();
+        poll->stop();
+        user(*window);
+        QTimer::singleShot(1000, window, &QWidget::close);
+    });
+    poll->start(10);
+}
+
+template <typename Widget>
+Widget& controlOf(PrintWindow& window, Control control)
+{
+    auto* widget = qobject_cast<Widget*>(findControl(window, control));
+    EXPECT_NE(widget, nullptr);
+    return *widget;
+}
+
+QWidget* focused() { return QApplication::focusWidget(); }
+
+class PrintWindowTest : public MainWindowTest {
+protected:
+    QString summary()
+    {
+        return static_cast<QLabel*>(window.control(Control::PrintSummaryLabel))->text();
+    }
+};
+
+TEST_F(PrintWindowTest, CtrlPAndItsButtonOpenItModalWithTheFieldsInTabOrder)
+{
+    int openings = 0;
+    const auto user = [&](PrintWindow& printWindow) {
+        ++openings;
+        EXPECT_EQ(printWindow.parentWidget(), &window);
+        EXPECT_TRUE(printWindow.isModal());
+        EXPECT_EQ(printWindow.windowTitle(), "打印设置");
+        EXPECT_EQ(printWindow.size(), PrintWindow::ClientSize);
+        EXPECT_EQ(printWindow.pos(),
+                  centredWindowPlace(QGuiApplication::primaryScreen()->geometry(),
+                                     PrintWindow::OuterSize));
+        EXPECT_EQ(controlOf<QLineEdit>(printWindow, Control::MagnificationEdit).text(), "100");
+        EXPECT_EQ(controlOf<QLineEdit>(printWindow, Control::BarReductionEdit).text(), "0.000");
+        EXPECT_FALSE(controlOf<QCheckBox>(printWindow, Control::QuietZoneMarkCheck).isChecked());
+        const Control tabOrder[] = {Control::MagnificationEdit, Control::BarReductionEdit,
+                                    Control::QuietZoneMarkCheck, Control::PrintOkButton,
+                                    Control::MagnificationEdit};
+        EXPECT_EQ(focused(), findControl(printWindow, tabOrder[0]));
+        for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
+            QTest::keyClick(focused(), Qt::Key_Tab);
+            EXPECT_EQ(focused(), findControl(printWindow, tabOrder[i])) << "tab " << i;
+        }
+        QTest::keyClick(focused(), Qt::Key_Escape);
+        EXPECT_FALSE(printWindow.isVisible());
+    };
+
+    whilePrintWindowOpen(window, user);
+    QTest::keyClick(&codeList(), Qt::Key_P, Qt::ControlModifier);
+    whilePrintWindowOpen(window, user);
+    click(Control::PrintSettingsButton);
+
+    EXPECT_EQ(openings, 2);
+    EXPECT_EQ(summary(), "");
+}
+
+TEST_F(PrintWindowTest, EnterPutsTheSettingsInForceForCopyAndTheMainWindowSaysSo)
+{
+    whilePrintWindowOpen(window, [](PrintWindow& printWindow) {
+        QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(focused(), "90");
+        QTest::keyClick(focused(), Qt::Key_Tab);  // selects the whole field
+        QTest::keyClicks(focused(), "0.06");
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QTest::keyClick(focused(), Qt::Key_Space);
+        QTest::keyClick(focused(), Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !printWindow.isVisible(); }, 500));
+    });
+    QTest::keyClick(&codeList(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(summary(), "90 % · -0.060 mm · 静区标记");
+
+    codeList().setPlainText("6901234567892\n4006381333931");
+    click(Control::CopyButton);
+    const PrintControls controls{90, 0.06, true};
+    EXPECT_EQ(window.svgState().printControls, controls);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+              buildSvgText("6901234567892\r\n4006381333931", false, controls).document);
+
+    // The next opening shows them, and Esc keeps them.
+    whilePrintWindowOpen(window, [](PrintWindow& printWindow) {
+        EXPECT_EQ(controlOf<QLineEdit>(printWindow, Control::MagnificationEdit).text(), "90");
+        EXPECT_EQ(controlOf<QLineEdit>(printWindow, Control::BarReductionEdit).text(), "0.060");
+        EXPECT_TRUE(controlOf<QCheckBox>(printWindow, Control::QuietZoneMarkCheck).isChecked());
+        QTest::keyClicks(focused(), "5");
+        QTest::keyClick(focused(), Qt::Key_Escape);
+    });
+    click(Control::PrintSettingsButton);
+    EXPECT_EQ(window.svgState().printControls, controls);
+    EXPECT_EQ(summary(), "90 % · -0.060 mm · 静区标记");
+}
+
+TEST_F(PrintWindowTest, AValueOutOfRangeIsRefusedInPlaceNamingItsRange)
+{
+    whilePrintWindowOpen(window, [](PrintWindow& printWindow) {
+        auto& magnification = controlOf<QLineEdit>(printWindow, Control::MagnificationEdit);
+        auto& reduction = controlOf<QLineEdit>(printWindow, Control::BarReductionEdit);
+        auto& refusal = controlOf<QLabel>(printWindow, Control::PrintRefusalLabel);
+        EXPECT_EQ(refusal.text(), "");
+        reduction.setText("0.2");
+        magnification.setText("250");
+        QTest::keyClick(&reduction, Qt::Key_Return);
+        EXPECT_TRUE(printWindow.isVisible());
+        EXPECT_EQ(refusal.text(), "放大率：80 至 200 %，最多一位小数");
+        EXPECT_EQ(focused(), &magnification);
+        EXPECT_EQ(magnification.selectedText(), "250");
+
+        QTest::keyClicks(&magnification, "80");
+        QTest::mouseClick(&controlOf<QPushButton>(printWindow, Control::PrintOkButton),
+                          Qt::LeftButton);
+        EXPECT_TRUE(printWindow.isVisible());
+        EXPECT_EQ(refusal.text(), "条宽缩减：0.000 至 0.132 mm（放大率 80 % 时），最多三位小数");
+        EXPECT_EQ(focused(), &reduction);
+        QTest::keyClick(&reduction, Qt::Key_Escape);
+        EXPECT_FALSE(printWindow.isVisible());
+    });
+    click(Control::PrintSettingsButton);
+
+    EXPECT_EQ(window.svgState().printControls, PrintControls{});
+    EXPECT_EQ(summary(), "");
+}
+
+// The way to the settings and what they say take room that no control of the window uses.
+TEST_F(PrintWindowTest, ItsButtonAndSummaryLeaveEveryOtherControlWhereItIs)
+{
+    for (const Control added : {Control::PrintSettingsButton, Control::PrintSummaryLabel}) {
+        const QWidget& widget = *window.control(added);
+        ASSERT_EQ(widget.parentWidget(), &window);
+        EXPECT_TRUE(window.rect().contains(widget.geometry()));
+        for (QWidget* other : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other == &widget || !other->isVisible())
+                continue;
+            EXPECT_FALSE(other->geometry().intersects(widget.geometry()))
+                << other->metaObject()->className() << " " << other->objectName().toStdString();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kt
