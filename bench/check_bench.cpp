@@ -38,17 +38,17 @@ void checkDocument(benchmark::State& state)
     const QString source = QString::fromStdString(document(Codes));
     for (auto _ : state) {
         // From the document's text, as the command reads it.
-        const std::optional<kt::check::Scene> scene = kt::check::readScene(source);
-        QString error;
-        std::optional<kt::check::Page> page = kt::check::layOutPage(
-            kt::check::sourceWith(*scene, {}), Dpi, &error);
+        const kt::check::Result<kt::check::Scene> scene = kt::check::readScene(source);
+        kt::check::Result<kt::check::Page> page =
+            kt::check::layOutPage(kt::check::sourceWith(*scene, {}), Dpi);
         if (!page || !kt::check::fitPage(*page, kt::check::MostPagePixels)) {
             state.SkipWithError("the page cannot be drawn");
             return;
         }
-        const kt::check::DocumentCheck result = kt::check::checkDocument(*scene, *page);
+        const kt::check::Result<kt::check::DocumentCheck> result =
+            kt::check::checkDocument(*scene, *page);
         int passed = 0;
-        for (const kt::check::CodeCheck& code : result.codes)
+        for (const kt::check::CodeCheck& code : result->codes)
             passed += code.passes();
         if (passed != Codes) {
             state.SkipWithError("not every code passed");

@@ -1,7 +1,8 @@
 // One long line, as a spreadsheet row export puts codes on the clipboard: comma-separated
 // codes pasted into the code list, and into the separator window's source box and converted
 // there. Each is timed beside a NewSequenceButton click of a million zero-padded, verified
-// codes in the same iteration, so that a busy machine slows both alike.
+// codes in the same iteration, so that a busy machine slows both alike. Then the largest
+// pastes a box takes, with the memory they hold.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -11,12 +12,16 @@
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <chrono>
+#include <fstream>
 #include <functional>
+#include <string>
 
 #include "app/code_list_edit.h"
 #include "app/control_tag.h"
+#include "app/long_text_edit.h"
 #include "app/main_window.h"
 #include "app/qt_toolkit.h"
 #include "app/separator_window.h"
@@ -113,12 +118,13 @@ public:
 
     Text list() { return window_.toolkit().editText(Control::CodeListEdit); }
 
-private:
     void clear()
     {
         clearCodeList(window_.toolkit());
         QApplication::processEvents();
     }
+
+private:
     void field(Control control, const std::string& text)
     {
         static_cast<QLineEdit*>(window_.control(control))->setText(QString::fromStdString(text));
@@ -179,6 +185,65 @@ void pasteAndConvertCommaLine(benchmark::State& state)
     state.counters["ratio"] = converted / newSequence;
 }
 BENCHMARK(pasteAndConvertCommaLine)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// The peak memory of the process since the last reset, in bytes.
+std::size_t peakMemory()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:"))
+            return std::stoull(line.substr(6)) * 1024;
+    }
+    return 0;
+}
+
+void resetPeakMemory()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// The largest pastes a box takes, into the empty list: a million codes, as many empty lines,
+// and one line of as many characters. "bytes per byte" is the peak memory above what the
+// window held before, over the pasted bytes; the time must stay far below a frozen window's.
+void pasteLargest(benchmark::State& state)
+{
+    QString text;
+    switch (state.range(0)) {
+    case 0:
+        for (int i = 0; i < Million; ++i)
+            text += QString::number(6'901'200'000'000LL + i) + u'\n';
+        break;
+    case 1:
+        text = QString(LongTextEdit::MaxLineBreaks, u'\n');
+        break;
+    default:
+        text = QString(LongTextEdit::MaxCharacters, u'7');
+    }
+    Window window;
+    QApplication::clipboard()->setText(text);
+    double bytesPerByte = 0;
+    for (auto _ : state) {
+        window.clear();
+        // Pages freed earlier would take the paste unseen.
+        malloc_trim(0);
+        resetPeakMemory();
+        const std::size_t before = peakMemory();
+        const double seconds = window.pasteIntoList();
+        state.SetIterationTime(seconds);
+        const std::size_t peak = peakMemory();
+        bytesPerByte = static_cast<double>(peak - std::min(peak, before))
+                       / static_cast<double>(text.size());
+    }
+    state.counters["bytes per byte"] = bytesPerByte;
+}
+BENCHMARK(pasteLargest)
+    ->ArgName("kind")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

@@ -1,13 +1,10 @@
 #include "app/code_list_edit.h"
 
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QMouseEvent>
 
-#include "app/document_text.h"
 #include "app/typing_filter.h"
 #include "app/virtual_key.h"
-#include "app/wait_cursor.h"
 
 namespace kt {
 
@@ -22,7 +19,7 @@ bool isWindowKey(const QKeyEvent& event)
 }  // namespace
 
 CodeListEdit::CodeListEdit(QWidget* parent)
-    : QPlainTextEdit(parent)
+    : LongTextEdit(parent)
 {
     setAttribute(Qt::WA_InputMethodEnabled, false);
 }
@@ -54,7 +51,7 @@ bool CodeListEdit::event(QEvent* event)
             }
         }
     }
-    return QPlainTextEdit::event(event);
+    return LongTextEdit::event(event);
 }
 
 void CodeListEdit::keyPressEvent(QKeyEvent* event)
@@ -63,30 +60,21 @@ void CodeListEdit::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    QPlainTextEdit::keyPressEvent(event);
+    LongTextEdit::keyPressEvent(event);
 }
 
 void CodeListEdit::keyReleaseEvent(QKeyEvent* event)
 {
-    QPlainTextEdit::keyReleaseEvent(event);
+    LongTextEdit::keyReleaseEvent(event);
     if (!event->isAutoRepeat() && keyReleased)
         keyReleased();
 }
 
 void CodeListEdit::mouseReleaseEvent(QMouseEvent* event)
 {
-    QPlainTextEdit::mouseReleaseEvent(event);
+    LongTextEdit::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && leftButtonReleased)
         leftButtonReleased();
-}
-
-// Paste and drop insert the plain text unchanged.
-void CodeListEdit::insertFromMimeData(const QMimeData* source)
-{
-    if (source && source->hasText()) {
-        const WaitCursor wait;
-        pastePlainText(*this, source->text());
-    }
 }
 
 }  // namespace kt

@@ -3,14 +3,14 @@
 // (which a handler may refuse), key releases and left-button releases to the bindings of
 // MainWindow. Esc and Tab belong to the window and are never reported.
 
-#include <QPlainTextEdit>
+#include "app/long_text_edit.h"
 
 #include <functional>
 #include <optional>
 
 namespace kt {
 
-class CodeListEdit final : public QPlainTextEdit {
+class CodeListEdit final : public LongTextEdit {
 public:
     explicit CodeListEdit(QWidget* parent);
 
@@ -25,7 +25,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     bool ask(const QKeyEvent& event) const;

@@ -10,6 +10,7 @@
 #include "app/control_font.h"
 #include "app/control_tag.h"
 #include "app/edit_box_style.h"
+#include "app/long_text_edit.h"
 #include "app/typing_filter.h"
 #include "app/wrapped_text.h"
 #include "commands/separator.h"
@@ -37,7 +38,7 @@ SeparatorWindow::SeparatorWindow(QWidget& owner, Toolkit& ui)
     setFixedSize(ClientSize);
 
     // In Tab order.
-    auto* source = new QPlainTextEdit(this);
+    auto* source = new LongTextEdit(this);
     place(*source, Control::SourceTextEdit, {0, 8, 800, 416}, 21);
     wrapAtRightEdge(*source);
     source->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -44,15 +44,17 @@ struct CodeCheck {
 
 struct DocumentCheck {
     std::vector<CodeCheck> codes;
-    QString error;  // a render that failed
 
     // The codes drawn, those over one another counted each.
     int count() const;
+    // Whether there are codes and every one passes.
+    bool passes() const;
 };
 
-// Renders the page in tiles and checks every code on it. progress, when given, is told how
-// many tiles of how many are done. page has its width and height set.
-DocumentCheck checkDocument(const Scene& scene, const Page& page,
-                            const std::function<void(int, int)>& progress = {});
+// Renders the page in tiles and checks every code on it; the renderer's message when a render
+// fails. progress, when given, is told how many tiles of how many are done. page has its
+// width and height set.
+Result<DocumentCheck> checkDocument(const Scene& scene, const Page& page,
+                                    const std::function<void(int, int)>& progress = {});
 
 }  // namespace kt::check

@@ -3,12 +3,20 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <variant>
 
 #include "core/symbol.h"
 
 namespace kt::check {
 
 namespace {
+
+enum class MeasureFailure {
+    LowContrast,   // the bars barely differ from the paper
+    BarsMissing,   // fewer bars than the code's on the line the reader read
+    BarsMisplaced, // bars not at the modules that the code puts them at
+    CutOff,        // the bars run out of the part of the page drawn
+};
 
 constexpr int MinimumContrast = 60;
 // How far beside the bars a light margin is looked at: a module more than it needs.
@@ -54,6 +62,13 @@ struct Line {
     int top() const { return view.originY; }
     int bottom() const { return view.originY + view.height; }
     double level(int x, int y) const { return lightness(view.at(x, y)); }
+    // The pixels of row y from left(), or nothing when the view does not hold it.
+    const std::uint32_t* row(int y) const
+    {
+        return y < top() || y >= bottom()
+                   ? nullptr
+                   : view.pixels + static_cast<std::size_t>(y - top()) * view.stride;
+    }
     bool dark(int x, int y) const { return level(x, y) < threshold; }
     // Dark, and not a character that may stand there.
     bool drawn(int x, int y) const
@@ -193,8 +208,10 @@ void measureMargins(Line& line, const Marks& marks, const PageExtent& page,
     const int leftmost = std::max(line.left(), static_cast<int>(near.left));
     const int rightmost = std::min(line.right(), static_cast<int>(std::ceil(near.right)));
     for (int r = static_cast<int>(std::ceil(m.top)); r < static_cast<int>(m.bottom); ++r) {
+        // Most rows are clear: their pixels are read straight from the row.
+        const std::uint32_t* row = line.row(r);
         for (int p = static_cast<int>(m.left) - 1; p >= leftmost; --p) {
-            if (!line.drawn(p, r))
+            if ((row && lightness(row[p - line.left()]) >= line.threshold) || !line.drawn(p, r))
                 continue;
             const double clear = m.left - crossing(p, line.level(p, r), line.level(p + 1, r),
                                                    line.threshold);
@@ -205,7 +222,7 @@ void measureMargins(Line& line, const Marks& marks, const PageExtent& page,
             break;
         }
         for (int p = static_cast<int>(std::ceil(m.right)); p < rightmost; ++p) {
-            if (!line.drawn(p, r))
+            if ((row && lightness(row[p - line.left()]) >= line.threshold) || !line.drawn(p, r))
                 continue;
             const double clear =
                 crossing(p - 1, line.level(p - 1, r), line.level(p, r), line.threshold) - m.right;
@@ -218,23 +235,11 @@ void measureMargins(Line& line, const Marks& marks, const PageExtent& page,
     }
 }
 
-}  // namespace
-
-Marks sortMarks(std::vector<Mark> marks)
-{
-    Marks sorted{std::move(marks), 0};
-    std::sort(sorted.byTop.begin(), sorted.byTop.end(),
-              [](const Mark& a, const Mark& b) { return a.glyph.top < b.glyph.top; });
-    for (const Mark& mark : sorted.byTop)
-        sorted.tallest = std::max(sorted.tallest, mark.glyph.height());
-    return sorted;
-}
-
-std::variant<BarMeasures, MeasureFailure> measureBars(const RasterView& view,
-                                                      const FoundSymbol& found,
-                                                      std::string_view pattern,
-                                                      const Marks& marks,
-                                                      const PageExtent& page)
+std::variant<BarMeasures, MeasureFailure> measure(const RasterView& view,
+                                                  const FoundSymbol& found,
+                                                  std::string_view pattern,
+                                                  const Marks& marks,
+                                                  const PageExtent& page)
 {
     const Symbology& symbol = facts(found.kind);
     const std::vector<Bar> bars = barsOf(pattern, symbol);
@@ -264,6 +269,44 @@ std::variant<BarMeasures, MeasureFailure> measureBars(const RasterView& view,
         return *failure;
     measureMargins(line, marks, page, symbol, m);
     return m;
+}
+
+QString failureText(MeasureFailure failure)
+{
+    switch (failure) {
+    case MeasureFailure::LowContrast:
+        return QStringLiteral("bars too faint to measure");
+    case MeasureFailure::BarsMissing:
+        return QStringLiteral("bars cannot be told apart on the line it was found on");
+    case MeasureFailure::BarsMisplaced:
+        return QStringLiteral("bars not at the modules of the code: something overlaps them");
+    case MeasureFailure::CutOff:
+        break;
+    }
+    return QStringLiteral("bars run off the page");
+}
+
+}  // namespace
+
+Marks sortMarks(std::vector<Mark> marks)
+{
+    Marks sorted{std::move(marks), 0};
+    std::sort(sorted.byTop.begin(), sorted.byTop.end(),
+              [](const Mark& a, const Mark& b) { return a.glyph.top < b.glyph.top; });
+    for (const Mark& mark : sorted.byTop)
+        sorted.tallest = std::max(sorted.tallest, mark.glyph.height());
+    return sorted;
+}
+
+Result<BarMeasures> measureBars(const RasterView& view, const FoundSymbol& found,
+                                std::string_view pattern, const Marks& marks,
+                                const PageExtent& page)
+{
+    std::variant<BarMeasures, MeasureFailure> measured =
+        measure(view, found, pattern, marks, page);
+    if (const auto* failure = std::get_if<MeasureFailure>(&measured))
+        return Reason{failureText(*failure)};
+    return std::get<BarMeasures>(measured);
 }
 
 }  // namespace kt::check

@@ -3,11 +3,11 @@
 // module, the bars' height and width, and the light margins beside them.
 
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "check/check_find.h"
 #include "check/check_geometry.h"
+#include "check/check_result.h"
 #include "check/raster_view.h"
 
 namespace kt::check {
@@ -24,13 +24,6 @@ struct BarMeasures {
     double quietRight = 0;
     bool leftToEdge = false;   // nothing drawn before the page ends
     bool rightToEdge = false;
-};
-
-enum class MeasureFailure {
-    LowContrast,   // the bars barely differ from the paper
-    BarsMissing,   // fewer bars than the code's on the line the reader read
-    BarsMisplaced, // bars not at the modules that the code puts them at
-    CutOff,        // the bars run out of the part of the page drawn
 };
 
 // The glyph of a single character written on the page (device pixels, page y). One whose
@@ -56,11 +49,10 @@ struct PageExtent {
 };
 
 // Measures the symbol found in view against pattern, the modules of the code it read from
-// its start guard to its end guard, by the facts of its symbology.
-std::variant<BarMeasures, MeasureFailure> measureBars(const RasterView& view,
-                                                      const FoundSymbol& found,
-                                                      std::string_view pattern,
-                                                      const Marks& marks,
-                                                      const PageExtent& page);
+// its start guard to its end guard, by the facts of its symbology; why not, in a designer's
+// words, when its bars cannot be measured.
+Result<BarMeasures> measureBars(const RasterView& view, const FoundSymbol& found,
+                                std::string_view pattern, const Marks& marks,
+                                const PageExtent& page);
 
 }  // namespace kt::check

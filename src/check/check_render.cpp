@@ -19,16 +19,23 @@ struct HandleRelease {
 };
 using Handle = std::unique_ptr<RsvgHandle, HandleRelease>;
 
-Handle load(const QByteArray& source, QString* error)
+// The renderer's words for failure, which is freed, or otherwise's where it gave none.
+Reason reasonOf(GError* failure, const char* otherwise)
+{
+    if (!failure)
+        return {QString::fromLatin1(otherwise)};
+    Reason reason{QString::fromUtf8(failure->message)};
+    g_error_free(failure);
+    return reason;
+}
+
+Result<Handle> load(const QByteArray& source)
 {
     GError* failure = nullptr;
     Handle handle(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(source.constData()),
                                             static_cast<gsize>(source.size()), &failure));
-    if (!handle) {
-        *error = failure ? QString::fromUtf8(failure->message) : QStringLiteral("not SVG");
-        if (failure)
-            g_error_free(failure);
-    }
+    if (!handle)
+        return reasonOf(failure, "not SVG");
     return handle;
 }
 
@@ -43,11 +50,12 @@ Affine viewBoxToViewport(const RsvgRectangle& box, double width, double height)
 
 }  // namespace
 
-std::optional<Page> layOutPage(const QByteArray& source, double dpi, QString* error)
+Result<Page> layOutPage(const QByteArray& source, double dpi)
 {
-    const Handle handle = load(source, error);
-    if (!handle)
-        return std::nullopt;
+    const Result<Handle> loaded = load(source);
+    if (!loaded)
+        return loaded.reason();
+    const Handle& handle = *loaded;
     rsvg_handle_set_dpi(handle.get(), CssPixelsPerInch);
     gboolean hasWidth = false, hasHeight = false, hasViewBox = false;
     RsvgLength width{}, height{};
@@ -74,10 +82,8 @@ std::optional<Page> layOutPage(const QByteArray& source, double dpi, QString* er
         }
     }
     if (!(page.cssWidth > 0 && page.cssHeight > 0 && std::isfinite(page.cssWidth)
-          && std::isfinite(page.cssHeight))) {
-        *error = QStringLiteral("the document has no size and draws nothing");
-        return std::nullopt;
-    }
+          && std::isfinite(page.cssHeight)))
+        return Reason{QStringLiteral("the document has no size and draws nothing")};
     const double scale = dpi / CssPixelsPerInch;
     page.scale = scale;
     page.pixelsPerMm = dpi / MmPerInch;
@@ -105,12 +111,13 @@ int fittingDpi(const Page& page, double dpi, double most)
     return static_cast<int>(std::floor(dpi * std::sqrt(most / pixels))) - 1;
 }
 
-bool renderArea(const QByteArray& source, const Page& page, const PixelBox& area, Raster& out,
-                QString* error)
+Result<Done> renderArea(const QByteArray& source, const Page& page, const PixelBox& area,
+                        Raster& out)
 {
-    const Handle handle = load(source, error);
-    if (!handle)
-        return false;
+    const Result<Handle> loaded = load(source);
+    if (!loaded)
+        return loaded.reason();
+    const Handle& handle = *loaded;
     rsvg_handle_set_dpi(handle.get(), CssPixelsPerInch);
     out.area = area;
     out.pixels.resize(static_cast<std::size_t>(area.pixels()));
@@ -128,13 +135,9 @@ bool renderArea(const QByteArray& source, const Page& page, const PixelBox& area
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     cairo_surface_destroy(surface);
-    if (!drawn) {
-        *error = failure ? QString::fromUtf8(failure->message) : QStringLiteral("cannot draw");
-        if (failure)
-            g_error_free(failure);
-        return false;
-    }
-    return true;
+    if (!drawn)
+        return reasonOf(failure, "cannot draw");
+    return Done{};
 }
 
 }  // namespace kt::check

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "check/check_geometry.h"
+#include "check/check_result.h"
 #include "check/check_tiles.h"
 #include "check/raster_view.h"
 
@@ -43,8 +44,8 @@ struct Raster {
 };
 
 // The page of a document: its width and height, or its viewBox, or else what it draws.
-// Nothing, with the renderer's message, when librsvg cannot read it.
-std::optional<Page> layOutPage(const QByteArray& source, double dpi, QString* error);
+// The renderer's message when librsvg cannot read it.
+Result<Page> layOutPage(const QByteArray& source, double dpi);
 
 // The most pixels a page may take: however they are drawn, a tile at a time, their count
 // bounds the time a check takes.
@@ -63,8 +64,9 @@ bool fitPage(Page& page, double most);
 // The highest whole resolution, at most dpi, at which page takes no more than most pixels.
 int fittingDpi(const Page& page, double dpi, double most);
 
-// Draws source on white over area of page into out, whose memory is reused.
-bool renderArea(const QByteArray& source, const Page& page, const PixelBox& area, Raster& out,
-                QString* error);
+// Draws source on white over area of page into out, whose memory is reused; the renderer's
+// message when it cannot.
+Result<Done> renderArea(const QByteArray& source, const Page& page, const PixelBox& area,
+                        Raster& out);
 
 }  // namespace kt::check

@@ -163,9 +163,7 @@ QString checkTable(const DocumentCheck& check)
 QByteArray checkJson(const DocumentCheck& check, const QString& file, double dpi)
 {
     QJsonArray codes;
-    bool passes = !check.codes.empty();
     for (const CodeCheck& code : check.codes) {
-        passes = passes && code.passes();
         QJsonObject entry{
             {QStringLiteral("code"), QString::fromStdString(code.code)},
             {QStringLiteral("symbology"),
@@ -195,7 +193,7 @@ QByteArray checkJson(const DocumentCheck& check, const QString& file, double dpi
     const QJsonObject root{{QStringLiteral("file"), file},
                            {QStringLiteral("dpi"), dpi},
                            {QStringLiteral("count"), check.count()},
-                           {QStringLiteral("pass"), passes},
+                           {QStringLiteral("pass"), check.passes()},
                            {QStringLiteral("codes"), codes}};
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }

@@ -106,7 +106,8 @@ std::optional<Affine> placeOf(Kind kind, const QXmlStreamAttributes& attributes)
 class SceneReader {
 public:
     explicit SceneReader(Scene& scene) : scene_(scene), xml_(scene.source) {}
-    bool read();
+    // Nothing once the whole source is read; else why not, where the reader stopped.
+    std::optional<Reason> read();
 
 private:
     void start(QStringView name, qsizetype tokenEnd);
@@ -121,8 +122,12 @@ private:
     bool textPlaced_ = false;  // its first tspan may still give its position
 };
 
-bool SceneReader::read()
+std::optional<Reason> SceneReader::read()
 {
+    const auto notSvg = [&] {
+        return Reason{QStringLiteral("not XML with an svg root element"), xml_.lineNumber(),
+                      xml_.columnNumber()};
+    };
     bool rootSeen = false;
     while (!xml_.atEnd()) {
         const QXmlStreamReader::TokenType token = xml_.readNext();
@@ -134,7 +139,7 @@ bool SceneReader::read()
                 continue;
             }
             if (xml_.name() != u"svg")
-                return false;
+                return notSvg();
             rootSeen = true;
             scene_.inSvgNamespace = xml_.namespaceUri() == u"http://www.w3.org/2000/svg";
             frames_.push_back(Frame{});
@@ -150,7 +155,9 @@ bool SceneReader::read()
             end(tokenEnd);
         }
     }
-    return !xml_.hasError() && rootSeen;
+    if (xml_.hasError() || !rootSeen)
+        return notSvg();
+    return std::nullopt;
 }
 
 void SceneReader::start(QStringView name, qsizetype tokenEnd)
@@ -236,12 +243,12 @@ void SceneReader::end(qsizetype tokenEnd)
 
 }  // namespace
 
-std::optional<Scene> readScene(QString source)
+Result<Scene> readScene(QString source)
 {
     Scene scene;
     scene.source = std::move(source);
-    if (!SceneReader(scene).read())
-        return std::nullopt;
+    if (const std::optional<Reason> unread = SceneReader(scene).read())
+        return *unread;
     qsizetype from = 0;
     int inItems = 0;
     const auto keepOther = [&](qsizetype end) {

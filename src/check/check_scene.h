@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "check/check_geometry.h"
+#include "check/check_result.h"
 
 namespace kt::check {
 
@@ -48,9 +49,9 @@ struct Scene {
     int otherElements = 0;  // outside the items, drawn in every part of the page
 };
 
-// Nothing when the source is not well-formed XML whose root element is an svg element.
-// The cost grows with the source's length, however deep its elements nest.
-std::optional<Scene> readScene(QString source);
+// Why not, and where, when the source is not well-formed XML whose root element is an svg
+// element. The cost grows with the source's length, however deep its elements nest.
+Result<Scene> readScene(QString source);
 
 // The source with only the items of these indices, given in ascending order; white space
 // between items is left out as well. The cost grows with what is kept, not with the source.

@@ -163,7 +163,7 @@ std::optional<std::string> readShapes(const RasterView& view, const DigitMeasure
 struct Findings {
     std::vector<SymbolOnPage> symbols;
     std::vector<FoundSymbol> cut;
-    QString error;
+    std::optional<Reason> failed;  // by a render
 };
 
 class SheetReader {
@@ -172,7 +172,7 @@ public:
         : input_(input), items_(input.scene, input.page), step_(rowStep(input.page))
     {
     }
-    SheetResult read();
+    Result<std::vector<SymbolOnPage>> read();
 
 private:
     using Job = std::function<void(std::size_t index, Raster& raster, Findings& out)>;
@@ -204,9 +204,9 @@ void SheetReader::inParallel(std::size_t count, const Job& job, bool reports)
             try {
                 job(i, raster, out);
             } catch (const std::bad_alloc&) {
-                out.error = QStringLiteral("there is not enough memory to draw it");
+                out.failed = Reason{QStringLiteral("there is not enough memory to draw it")};
             }
-            failed = failed || !out.error.isEmpty();
+            failed = failed || out.failed;
             ++done;
             if (tells && input_.progress)
                 input_.progress(done, static_cast<int>(count) + 1);
@@ -222,8 +222,11 @@ void SheetReader::inParallel(std::size_t count, const Job& job, bool reports)
 
 bool SheetReader::draw(const PixelBox& area, Raster& raster, Findings& out) const
 {
-    return renderArea(sourceWith(input_.scene, items_.within(area)), input_.page, area, raster,
-                      &out.error);
+    const Result<Done> drawn =
+        renderArea(sourceWith(input_.scene, items_.within(area)), input_.page, area, raster);
+    if (!drawn)
+        out.failed = drawn.reason();
+    return bool(drawn);
 }
 
 void SheetReader::examine(const RasterView& view, const FoundSymbol& found, Findings& out) const
@@ -234,19 +237,16 @@ void SheetReader::examine(const RasterView& view, const FoundSymbol& found, Find
     const Symbology& facts = kt::facts(found.kind);
     const Text pattern = familyModules(found.kind, *code);
     const PageExtent extent{input_.page.deviceWidth(), input_.page.height};
-    SymbolOnPage symbol{*code, readAddOn(view, found), found, {}, {}};
-    const auto measured = measureBars(view, found, pattern, input_.marks, extent);
-    if (const auto* bars = std::get_if<BarMeasures>(&measured)) {
+    SymbolOnPage symbol{*code, readAddOn(view, found), found,
+                        measureBars(view, found, pattern, input_.marks, extent), {}, {}, {}, {}};
+    if (const Result<BarMeasures>& bars = symbol.bars) {
         const SymbolPlace place{bars->left, bars->right, bars->top, bars->bottom, bars->module};
-        symbol.bars = *bars;
         symbol.grade = gradeSymbol(view, place, *code, referenceDecode(found.kind),
                                    {double(facts.leftLightMargin), double(facts.rightLightMargin)});
         symbol.digits = measureDigits(view, place, digitZonesOf(found.kind));
         if (found.kind == SymbolKind::Ean13 && code->front() == '0')
             symbol.upcADigits = measureDigits(view, place, digitZonesOf(SymbolKind::UpcA));
         symbol.outlines = readShapes(view, *symbol.digits);
-    } else {
-        symbol.failure = std::get<MeasureFailure>(measured);
     }
     out.symbols.push_back(std::move(symbol));
 }
@@ -285,7 +285,7 @@ void SheetReader::readAlone(const FoundSymbol& found, Raster& raster, Findings& 
     }
 }
 
-SheetResult SheetReader::read()
+Result<std::vector<SymbolOnPage>> SheetReader::read()
 {
     const Page& page = input_.page;
     const std::vector<Tile> tiles =
@@ -301,24 +301,26 @@ SheetResult SheetReader::read()
         cut.size(),
         [&](std::size_t i, Raster& raster, Findings& out) { readAlone(cut[i], raster, out); },
         false);
-    SheetResult result;
+    std::vector<SymbolOnPage> symbols;
     for (Findings& findings : findings_) {
-        if (result.error.isEmpty())
-            result.error = findings.error;
-        std::move(findings.symbols.begin(), findings.symbols.end(),
-                  std::back_inserter(result.symbols));
+        if (findings.failed)
+            return *findings.failed;
+        std::move(findings.symbols.begin(), findings.symbols.end(), std::back_inserter(symbols));
     }
-    std::sort(result.symbols.begin(), result.symbols.end(),
+    std::sort(symbols.begin(), symbols.end(),
               [](const SymbolOnPage& a, const SymbolOnPage& b) {
                   return a.found.firstRow() != b.found.firstRow()
                              ? a.found.firstRow() < b.found.firstRow()
                              : a.found.left < b.found.left;
               });
-    return result;
+    return symbols;
 }
 
 }  // namespace
 
-SheetResult findEverySymbol(const SheetInput& input) { return SheetReader(input).read(); }
+Result<std::vector<SymbolOnPage>> findEverySymbol(const SheetInput& input)
+{
+    return SheetReader(input).read();
+}
 
 }  // namespace kt::check

@@ -25,8 +25,7 @@ struct SymbolOnPage {
     std::string code;  // as the decoder read it
     std::optional<std::string> addOn;  // the digits of an add-on right of it
     FoundSymbol found;
-    std::optional<BarMeasures> bars;
-    std::optional<MeasureFailure> failure;
+    Result<BarMeasures> bars;
     // Where its bars could be measured:
     std::optional<SymbolGrade> grade;
     std::optional<DigitMeasures> digits;
@@ -43,16 +42,12 @@ struct SheetInput {
     std::function<void(int, int)> progress;  // parts done of parts, may be empty
 };
 
-struct SheetResult {
-    std::vector<SymbolOnPage> symbols;  // top to bottom, then left to right
-    QString error;                      // a render that failed
-};
-
 // The most pixels a tile draws (two tiles are drawn at once), and the rows between two rows
 // searched for bars.
 inline constexpr std::int64_t TilePixels = std::int64_t{16} << 20;
 inline constexpr double ScanStepMm = 0.5;
 
-SheetResult findEverySymbol(const SheetInput& input);
+// The symbols top to bottom, then left to right; the renderer's message when a render fails.
+Result<std::vector<SymbolOnPage>> findEverySymbol(const SheetInput& input);
 
 }  // namespace kt::check

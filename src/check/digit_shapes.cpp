@@ -42,11 +42,10 @@ DigitShapes drawShapes(int heightPixels)
     DigitShapes shapes{};
     const double em = std::max(1, heightPixels) / DigitHeightPerEm;
     const QByteArray source = digitsDocument(em);
-    QString error;
-    std::optional<Page> page = layOutPage(source, CssPixelsPerInch, &error);
+    Result<Page> page = layOutPage(source, CssPixelsPerInch);
     Raster raster;
     if (!page || !fitPage(*page, MostPagePixels)
-        || !renderArea(source, *page, {0, 0, page->width, page->height}, raster, &error))
+        || !renderArea(source, *page, {0, 0, page->width, page->height}, raster))
         return shapes;
     const RasterView view = raster.view(CssPixelsPerInch / 25.4);
     for (int d = 0; d <= 9; ++d) {

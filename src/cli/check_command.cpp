@@ -12,12 +12,13 @@
 #include "check/check_document.h"
 #include "check/check_render.h"
 #include "check/check_report.h"
+#include "check/check_result.h"
 #include "check/check_scene.h"
 #include "cli/cli.h"
 #include "cli/command_line.h"
 #include "cli/file_name.h"
 #include "cli/number_option.h"
-#include "cli/output.h"
+#include "cli/output_buffer.h"
 #include "cli/progress.h"
 
 namespace kt::cli {
@@ -39,6 +40,17 @@ int unreadable(const QString& file, const QString& why)
 {
     printError(Name, QStringLiteral("'%1' cannot be read as SVG: %2").arg(file, why));
     return UsageError;
+}
+
+// The same, saying where in the document the reason lies when it lies somewhere.
+int unreadable(const QString& file, const check::Reason& why)
+{
+    if (why.line == 0)
+        return unreadable(file, why.text);
+    return unreadable(file, QStringLiteral("%1 (line %2, column %3)")
+                                .arg(why.text)
+                                .arg(why.line)
+                                .arg(why.column));
 }
 
 // The document's bytes, read a piece at a time so that an endless input is refused too.
@@ -167,10 +179,10 @@ int checkFile(const QString& file, int resolution, bool json)
     std::optional<QByteArray> bytes = readDocument(in, &error);
     if (!bytes)
         return unreadable(file, error);
-    std::optional<check::Scene> scene = check::readScene(QString::fromUtf8(*bytes));
+    check::Result<check::Scene> scene = check::readScene(QString::fromUtf8(*bytes));
     bytes.reset();
     if (!scene)
-        return unreadable(file, QStringLiteral("not XML with an svg root element"));
+        return unreadable(file, scene.reason());
     if (!scene->inSvgNamespace)
         return unreadable(file, QStringLiteral("its root is not in the SVG namespace, so "
                                                "renderers draw nothing of it"));
@@ -180,39 +192,34 @@ int checkFile(const QString& file, int resolution, bool json)
                                     .arg(scene->elements)
                                     .arg(MostElements));
     // The page's size seldom needs what the items draw; a page sized by its drawing does.
-    std::optional<check::Page> page =
-        check::layOutPage(check::sourceWith(*scene, {}), resolution, &error);
+    check::Result<check::Page> page = check::layOutPage(check::sourceWith(*scene, {}), resolution);
     if (!page && !scene->items.empty())
-        page = check::layOutPage(scene->source.toUtf8(), resolution, &error);
+        page = check::layOutPage(scene->source.toUtf8(), resolution);
     if (!page)
-        return unreadable(file, error);
+        return unreadable(file, page.reason());
     if (const QString refusal = fitPage(*page, resolution, scene->filtered); !refusal.isEmpty()) {
         printError(Name, refusal);
         return UsageError;
     }
 
-    check::DocumentCheck result;
-    {
+    const check::Result<check::DocumentCheck> result = [&] {
         Progress progress(Name);
-        result = check::checkDocument(*scene, *page, [&](int done, int parts) {
+        return check::checkDocument(*scene, *page, [&](int done, int parts) {
             progress.show(QStringLiteral("%1 % of the page").arg(done * 100 / parts));
         });
-    }
-    if (!result.error.isEmpty())
-        return unreadable(file, result.error);
+    }();
+    if (!result)
+        return unreadable(file, result.reason());
     // A report that does not get through must not pass for one.
-    Output out;
-    const QByteArray report = json ? check::checkJson(result, file, resolution)
-                                   : check::checkTable(result).toUtf8();
+    OutputBuffer out;
+    const QByteArray report = json ? check::checkJson(*result, file, resolution)
+                                   : check::checkTable(*result).toUtf8();
     out.append(std::string_view(report.constData(), static_cast<std::size_t>(report.size())));
     if (!out.finish()) {
         printError(Name, QStringLiteral("cannot write: %1").arg(out.errorString()));
         return Failure;
     }
-    const bool passes = !result.codes.empty()
-                        && std::all_of(result.codes.begin(), result.codes.end(),
-                                       [](const check::CodeCheck& code) { return code.passes(); });
-    return passes ? Success : Failure;
+    return result->passes() ? Success : Failure;
 }
 
 }  // namespace

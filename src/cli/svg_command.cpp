@@ -9,7 +9,7 @@
 #include "cli/command_line.h"
 #include "cli/family_line.h"
 #include "cli/input.h"
-#include "cli/output.h"
+#include "cli/output_buffer.h"
 #include "cli/print_options.h"
 #include "cli/progress.h"
 #include "cli/rereadable_list.h"
@@ -33,14 +33,14 @@ bool pastLastRow(int lineNumber, const DocumentExtent& extent)
 
 QString changedListMessage() { return QStringLiteral("the code list changed while it was read"); }
 
-QString writeFailedMessage(const Output& out)
+QString writeFailedMessage(const OutputBuffer& out)
 {
     return QStringLiteral("cannot write: %1").arg(out.errorString());
 }
 
 // The groups of the lines of list, read as the window reads them, appended to out; the
 // words of the refusal when a line is refused or the writing fails.
-QString writeGroups(Output& out, std::FILE* list, const DocumentExtent& extent,
+QString writeGroups(OutputBuffer& out, std::FILE* list, const DocumentExtent& extent,
                     const GroupStyle& style)
 {
     CodeLineReader codes(list);
@@ -69,7 +69,7 @@ QString writeGroups(Output& out, std::FILE* list, const DocumentExtent& extent,
 }
 
 // The same for lines read as codes of kind with their add-ons.
-QString writeFamilyGroups(Output& out, std::FILE* list, SymbolKind kind,
+QString writeFamilyGroups(OutputBuffer& out, std::FILE* list, SymbolKind kind,
                           const DocumentExtent& extent, const GroupStyle& style)
 {
     FamilyLineReader codes(list, kind);
@@ -211,7 +211,7 @@ int runSvg(const QStringList& arguments)
         readListExtent(input.file(), rows, parser.isSet(options.stacked), request.family);
     if (!extent)
         return Failure;
-    Output out = parser.isSet(options.output) ? Output(parser.value(options.output)) : Output();
+    OutputBuffer out = parser.isSet(options.output) ? OutputBuffer(parser.value(options.output)) : OutputBuffer();
     if (!out.isOpen()) {
         printError(Name, QStringLiteral("cannot write '%1': %2")
                              .arg(parser.value(options.output), out.errorString()));
@@ -220,7 +220,7 @@ int runSvg(const QStringList& arguments)
 
     // On any failure the buffer is dropped: a short list leaves no output at all, and a
     // longer one never gets its tail.
-    static_assert(Output::RoomAtEnd >= BarcodeGroupRoom);
+    static_assert(OutputBuffer::RoomAtEnd >= BarcodeGroupRoom);
     out.append(documentHeadFor(request, *extent));
     const GroupStyle style = groupStyle(request.controls);
     const QString error =

@@ -58,7 +58,7 @@ TEST(CheckScene, CutsOutWhatHasAKnownBoxAndKeepsTheRest)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::optional<Scene> scene = readScene(svg(c.body));
+        const Result<Scene> scene = readScene(svg(c.body));
         ASSERT_TRUE(scene);
         EXPECT_EQ(scene->filtered, c.filtered);
         ASSERT_EQ(scene->items.size(), c.items.size());
@@ -87,7 +87,7 @@ TEST(CheckScene, CutsLargeGroupsIntoTheirShapesAndReadsDeepNesting)
     QString many;
     for (int i = 0; i < 1500; ++i)
         many += QStringLiteral("<rect x=\"%1\" width=\"1\" height=\"1\"/>").arg(i);
-    std::optional<Scene> scene = readScene(svg("<g>" + many + "</g>"));
+    Result<Scene> scene = readScene(svg("<g>" + many + "</g>"));
     ASSERT_TRUE(scene);
     EXPECT_EQ(scene->items.size(), 1500u);
     EXPECT_EQ(scene->elements, 1502);
@@ -100,6 +100,28 @@ TEST(CheckScene, CutsLargeGroupsIntoTheirShapesAndReadsDeepNesting)
     EXPECT_EQ(scene->elements, depth + 2);
     ASSERT_EQ(scene->items.size(), 1u);
     EXPECT_EQ(scene->items[0].elements, 1000);
+}
+
+// A document that cannot be read says where the reader stopped, so that it can be mended.
+TEST(CheckScene, SaysWhereADocumentStopsBeingReadable)
+{
+    const struct {
+        const char* source;
+        qint64 line;
+        qint64 column;
+    } cases[] = {
+        {"<svg xmlns=\"http://www.w3.org/2000/svg\">\n<g>\n<rect></g>\n</svg>", 3, 10},
+        {"<html>\n<svg/></html>", 1, 6},
+        {"<svg xmlns=\"http://www.w3.org/2000/svg\">\n<g>", 2, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        const Result<Scene> scene = readScene(QString::fromUtf8(c.source));
+        ASSERT_FALSE(scene);
+        EXPECT_EQ(scene.reason().text, QStringLiteral("not XML with an svg root element"));
+        EXPECT_EQ(scene.reason().line, c.line);
+        EXPECT_EQ(scene.reason().column, c.column);
+    }
 }
 
 }  // namespace
