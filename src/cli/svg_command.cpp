@@ -15,6 +15,7 @@
 #include "cli/rereadable_list.h"
 #include "core/symbol.h"
 #include "svg/barcode_group.h"
+#include "svg/digit_outlines.h"
 #include "svg/document_frame.h"
 #include "svg/family_group.h"
 
@@ -53,6 +54,10 @@ QString writeGroups(OutputBuffer& out, std::FILE* list, const DocumentExtent& ex
         if (pastLastRow(lineNumber, extent))
             return changedListMessage();
         const std::string_view body = code->substr(0, Ean13.bodyLength);
+        if (style.digits == DigitForm::Outlines && !hasOutlines(body))
+            return QStringLiteral("line %1 holds a character other than a digit, which has no "
+                                  "outline")
+                .arg(lineNumber);
         if (extent.stacked)
             out.advance(writeBarcodeGroup(out.room(), body, 0, std::nullopt, style));
         else
@@ -104,7 +109,9 @@ SvgOptions addSvgOptions(QCommandLineParser& parser)
         "list is read twice, as the document's size needs the number of rows first;\n"
         "standard input goes to a temporary file for that. With --symbology, each line\n"
         "is read as a code of that symbology with its add-on, and the list is always read\n"
-        "twice, as the document's width needs the longest add-on."));
+        "twice, as the document's width needs the longest add-on. With --digits outlines,\n"
+        "a line whose first 12 characters are not all digits ends the program like a short\n"
+        "one."));
     addListArgument(parser);
     const QCommandLineOption stacked(QStringLiteral("stacked"),
                                      QStringLiteral("Place every code at one spot, stacked."));
@@ -136,6 +143,9 @@ std::variant<SvgRequest, QString> readSvgRequest(const QCommandLineParser& parse
     const auto print = readPrintOptions(parser, options.print);
     if (const QString* refusal = std::get_if<QString>(&print))
         return *refusal;
+    if (std::get<std::optional<SymbolKind>>(symbology)
+        && std::get<PrintControls>(print).digits == DigitForm::Outlines)
+        return QStringLiteral("--digits outlines draws EAN-13 codes only, without --symbology");
     return SvgRequest{std::get<std::optional<SymbolKind>>(symbology),
                       std::get<PrintControls>(print), anyPrintOption(parser, options.print)};
 }
