@@ -18,7 +18,7 @@
 #include "cli/command_line.h"
 #include "cli/file_name.h"
 #include "cli/number_option.h"
-#include "cli/output.h"
+#include "cli/output_buffer.h"
 #include "cli/progress.h"
 
 namespace kt::cli {
@@ -211,7 +211,7 @@ int checkFile(const QString& file, int resolution, bool json)
     if (!result)
         return unreadable(file, result.reason());
     // A report that does not get through must not pass for one.
-    Output out;
+    OutputBuffer out;
     const QByteArray report = json ? check::checkJson(*result, file, resolution)
                                    : check::checkTable(*result).toUtf8();
     out.append(std::string_view(report.constData(), static_cast<std::size_t>(report.size())));

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "cli/cli.h"
-#include "cli/output.h"
+#include "cli/output_buffer.h"
 
 namespace kt::cli {
 

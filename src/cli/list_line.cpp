@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "cli/output.h"
+#include "cli/output_buffer.h"
 #include "codepage/system_text.h"
 
 namespace kt::cli {
@@ -56,7 +56,7 @@ std::string_view toCodeLine(std::string_view utf8, Text& scratch)
     return scratch;
 }
 
-bool writeLines(Output& out, std::string_view systemLines, std::string_view lineEnd)
+bool writeLines(OutputBuffer& out, std::string_view systemLines, std::string_view lineEnd)
 {
     for (std::size_t from = 0; from < systemLines.size();) {
         const std::size_t end = systemLines.find("\r\n", from);

@@ -11,7 +11,7 @@
 
 namespace kt::cli {
 
-class Output;
+class OutputBuffer;
 
 // Bytes of an input line that are read: a code needs only its first 12 characters, so a
 // longer line keeps these and is read past to its end, and memory stays bounded.
@@ -30,6 +30,6 @@ void appendAsUtf8(std::string& out, std::string_view systemText);
 
 // Lines of system text, each ending in CR LF, written as UTF-8 lines ending in lineEnd; the
 // output is finished. False when writing failed.
-bool writeLines(Output& out, std::string_view systemLines, std::string_view lineEnd);
+bool writeLines(OutputBuffer& out, std::string_view systemLines, std::string_view lineEnd);
 
 }  // namespace kt::cli

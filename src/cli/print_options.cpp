@@ -34,16 +34,23 @@ PrintOptions addPrintOptions(QCommandLineParser& parser)
                                           "printed in a dark ink).")
                                .arg(QLatin1String(DefaultInk.data(), DefaultInk.size())),
                            QStringLiteral("COLOUR"), QLatin1String(DefaultInk.data(), DefaultInk.size())),
+        QCommandLineOption(QStringLiteral("digits"),
+                           QStringLiteral("Draw the digits as 'text' in the OCR-B face (default) "
+                                          "or as 'outlines' of its glyphs, for a printer or a "
+                                          "program without the face; outlines take digits "
+                                          "only."),
+                           QStringLiteral("FORM"), QStringLiteral("text")),
     };
-    parser.addOptions(
-        {options.magnification, options.barReduction, options.quietZoneMark, options.ink});
+    parser.addOptions({options.magnification, options.barReduction, options.quietZoneMark,
+                       options.ink, options.digits});
     return options;
 }
 
 bool anyPrintOption(const QCommandLineParser& parser, const PrintOptions& options)
 {
     return parser.isSet(options.magnification) || parser.isSet(options.barReduction)
-           || parser.isSet(options.quietZoneMark) || parser.isSet(options.ink);
+           || parser.isSet(options.quietZoneMark) || parser.isSet(options.ink)
+           || parser.isSet(options.digits);
 }
 
 std::variant<PrintControls, QString> readPrintOptions(const QCommandLineParser& parser,
@@ -76,6 +83,10 @@ std::variant<PrintControls, QString> readPrintOptions(const QCommandLineParser& 
             .arg(mm(halfModule))
             .arg(controls.magnification);
     controls.quietZoneMark = parser.isSet(options.quietZoneMark);
+    const QString digits = parser.value(options.digits);
+    if (digits != u"text" && digits != u"outlines")
+        return QStringLiteral("--digits takes 'text' or 'outlines'");
+    controls.digits = digits == u"outlines" ? DigitForm::Outlines : DigitForm::Text;
     const std::optional<Text> ink = inkColour(parser.value(options.ink).trimmed().toStdString());
     if (!ink)
         return QStringLiteral("--ink takes a colour as #RRGGBB, six hexadecimal digits");

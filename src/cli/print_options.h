@@ -1,6 +1,6 @@
 #pragma once
 // The svg command's options for print: --magnification, --bar-reduction, --quiet-zone-mark,
-// --ink.
+// --ink, --digits.
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -17,6 +17,7 @@ struct PrintOptions {
     QCommandLineOption barReduction;
     QCommandLineOption quietZoneMark;
     QCommandLineOption ink;
+    QCommandLineOption digits;
 };
 
 PrintOptions addPrintOptions(QCommandLineParser& parser);

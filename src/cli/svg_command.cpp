@@ -9,12 +9,13 @@
 #include "cli/command_line.h"
 #include "cli/family_line.h"
 #include "cli/input.h"
-#include "cli/output.h"
+#include "cli/output_buffer.h"
 #include "cli/print_options.h"
 #include "cli/progress.h"
 #include "cli/rereadable_list.h"
 #include "core/symbol.h"
 #include "svg/barcode_group.h"
+#include "svg/digit_outlines.h"
 #include "svg/document_frame.h"
 #include "svg/family_group.h"
 
@@ -32,14 +33,14 @@ bool pastLastRow(int lineNumber, const DocumentExtent& extent)
 
 QString changedListMessage() { return QStringLiteral("the code list changed while it was read"); }
 
-QString writeFailedMessage(const Output& out)
+QString writeFailedMessage(const OutputBuffer& out)
 {
     return QStringLiteral("cannot write: %1").arg(out.errorString());
 }
 
 // The groups of the lines of list, read as the window reads them, appended to out; the
 // words of the refusal when a line is refused or the writing fails.
-QString writeGroups(Output& out, std::FILE* list, const DocumentExtent& extent,
+QString writeGroups(OutputBuffer& out, std::FILE* list, const DocumentExtent& extent,
                     const GroupStyle& style)
 {
     CodeLineReader codes(list);
@@ -53,6 +54,10 @@ QString writeGroups(Output& out, std::FILE* list, const DocumentExtent& extent,
         if (pastLastRow(lineNumber, extent))
             return changedListMessage();
         const std::string_view body = code->substr(0, Ean13.bodyLength);
+        if (style.digits == DigitForm::Outlines && !hasOutlines(body))
+            return QStringLiteral("line %1 holds a character other than a digit, which has no "
+                                  "outline")
+                .arg(lineNumber);
         if (extent.stacked)
             out.advance(writeBarcodeGroup(out.room(), body, 0, std::nullopt, style));
         else
@@ -64,7 +69,7 @@ QString writeGroups(Output& out, std::FILE* list, const DocumentExtent& extent,
 }
 
 // The same for lines read as codes of kind with their add-ons.
-QString writeFamilyGroups(Output& out, std::FILE* list, SymbolKind kind,
+QString writeFamilyGroups(OutputBuffer& out, std::FILE* list, SymbolKind kind,
                           const DocumentExtent& extent, const GroupStyle& style)
 {
     FamilyLineReader codes(list, kind);
@@ -104,7 +109,9 @@ SvgOptions addSvgOptions(QCommandLineParser& parser)
         "list is read twice, as the document's size needs the number of rows first;\n"
         "standard input goes to a temporary file for that. With --symbology, each line\n"
         "is read as a code of that symbology with its add-on, and the list is always read\n"
-        "twice, as the document's width needs the longest add-on."));
+        "twice, as the document's width needs the longest add-on. With --digits outlines,\n"
+        "a line whose first 12 characters are not all digits ends the program like a short\n"
+        "one."));
     addListArgument(parser);
     const QCommandLineOption stacked(QStringLiteral("stacked"),
                                      QStringLiteral("Place every code at one spot, stacked."));
@@ -136,6 +143,9 @@ std::variant<SvgRequest, QString> readSvgRequest(const QCommandLineParser& parse
     const auto print = readPrintOptions(parser, options.print);
     if (const QString* refusal = std::get_if<QString>(&print))
         return *refusal;
+    if (std::get<std::optional<SymbolKind>>(symbology)
+        && std::get<PrintControls>(print).digits == DigitForm::Outlines)
+        return QStringLiteral("--digits outlines draws EAN-13 codes only, without --symbology");
     return SvgRequest{std::get<std::optional<SymbolKind>>(symbology),
                       std::get<PrintControls>(print), anyPrintOption(parser, options.print)};
 }
@@ -201,7 +211,7 @@ int runSvg(const QStringList& arguments)
         readListExtent(input.file(), rows, parser.isSet(options.stacked), request.family);
     if (!extent)
         return Failure;
-    Output out = parser.isSet(options.output) ? Output(parser.value(options.output)) : Output();
+    OutputBuffer out = parser.isSet(options.output) ? OutputBuffer(parser.value(options.output)) : OutputBuffer();
     if (!out.isOpen()) {
         printError(Name, QStringLiteral("cannot write '%1': %2")
                              .arg(parser.value(options.output), out.errorString()));
@@ -210,7 +220,7 @@ int runSvg(const QStringList& arguments)
 
     // On any failure the buffer is dropped: a short list leaves no output at all, and a
     // longer one never gets its tail.
-    static_assert(Output::RoomAtEnd >= BarcodeGroupRoom);
+    static_assert(OutputBuffer::RoomAtEnd >= BarcodeGroupRoom);
     out.append(documentHeadFor(request, *extent));
     const GroupStyle style = groupStyle(request.controls);
     const QString error =

@@ -8,7 +8,7 @@
 #include "cli/family_line.h"
 #include "cli/input.h"
 #include "cli/list_line.h"
-#include "cli/output.h"
+#include "cli/output_buffer.h"
 #include "commands/verify.h"
 
 namespace kt::cli {
@@ -81,7 +81,7 @@ int runVerify(const QStringList& arguments)
         return Failure;
     }
 
-    Output out;
+    OutputBuffer out;
     out.append(verified);
     if (!out.finish()) {
         printError(Name, QStringLiteral("cannot write: %1").arg(out.errorString()));

@@ -11,4 +11,7 @@ inline constexpr std::string_view WantedDigitFace = "OCR-B 10 BT";
 // under the data bars. The package installs it.
 inline constexpr std::string_view StandInDigitFace = "Korvane OCR-B";
 
+// The digits' size: their em in the groups' units, one point each at 100 %.
+inline constexpr int DigitSizeUnits = 12;
+
 }  // namespace kt

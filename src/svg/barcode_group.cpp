@@ -1,5 +1,6 @@
 #include "svg/barcode_group.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include "core/module_pattern.h"
 #include "core/number_text.h"
 #include "core/symbol.h"
+#include "svg/digit_outlines.h"
 
 namespace kt {
 
@@ -60,7 +62,8 @@ struct Piece {
 
 // Everything of a group that does not depend on the code or the row, formed once.
 struct GroupPieces {
-    // '<rect class="st0" x="X" y="' for a bar starting at module k, indexed k - 1.
+    // '<rect class="st0" x="X" y="' for a bar starting at module k, indexed k - 1; without
+    // the class for outlines.
     std::array<Piece, PatternLength> rectHead;
     // '" width="W" height="H"/>' for a bar of n modules, indexed [n][long].
     std::array<std::array<Piece, 2>, PatternLength + 1> rectTail;
@@ -76,6 +79,13 @@ struct GroupPieces {
     // The quiet zone mark: its head before the baseline, and what follows it.
     Piece markHead;
     Piece markEnd{")\" class=\"st0 st1 st2\" >&gt;</text>"};
+    // Outlines: '<use xlink:href="#ID" x="X" y="' for digit i showing d, indexed [i - 1][d],
+    // and for the mark; what closes them; the title around the code.
+    std::array<std::array<Piece, 10>, DigitCount> useHead;
+    Piece markUseHead;
+    Piece useEnd{"\"/>"};
+    Piece titleStart{"<title>"};
+    Piece titleEnd{"</title>"};
 };
 
 // A digit's element holds one byte of the body. Markup bytes are escaped, and bytes that
@@ -98,14 +108,21 @@ Piece digitPiece(unsigned char byte)
     }
 }
 
+Piece useHead(char glyph, std::string_view x)
+{
+    return Piece(
+        joinTexts({"<use xlink:href=\"", outlineReference(glyph), "\" x=\"", x, "\" y=\""}));
+}
+
 // A nonzero reduction moves both edges of every bar in by half of it.
-GroupPieces makeGroupPieces(double barReduction = 0)
+GroupPieces makeGroupPieces(double barReduction, bool outlines)
 {
     GroupPieces pieces;
+    const std::string_view rectStart = outlines ? "<rect x=\"" : "<rect class=\"st0\" x=\"";
     for (int k = 1; k <= PatternLength; ++k) {
         const double left = (k - 1) * GroupModule + GroupFirstBarX;
         const auto x = static_cast<float>(barReduction == 0 ? left : left + barReduction / 2);
-        pieces.rectHead[k - 1] = Piece("<rect class=\"st0\" x=\"" + singleToText(x) + "\" y=\"");
+        pieces.rectHead[k - 1] = Piece(Text(rectStart) + singleToText(x) + "\" y=\"");
     }
     for (int n = 1; n <= PatternLength; ++n) {
         const double nominal = n * GroupModule;
@@ -119,34 +136,41 @@ GroupPieces makeGroupPieces(double barReduction = 0)
         pieces.textHead[i] = Piece("<text transform=\"matrix(1 0 0 1 " + Text(DigitX[i]) + ' ');
     for (int byte = 0; byte < 256; ++byte)
         pieces.digit[byte] = digitPiece(static_cast<unsigned char>(byte));
-    pieces.markHead = Piece("<text transform=\"matrix(1 0 0 1 "
-                            + singleToText(static_cast<float>(MarkX)) + ' ');
+    const Text markX = singleToText(static_cast<float>(MarkX));
+    pieces.markHead = Piece("<text transform=\"matrix(1 0 0 1 " + markX + ' ');
+    for (std::size_t i = 0; i < DigitX.size(); ++i)
+        for (int d = 0; d < 10; ++d)
+            pieces.useHead[i][d] = useHead(static_cast<char>('0' + d), DigitX[i]);
+    pieces.markUseHead = useHead('>', markX);
     return pieces;
 }
 
 const GroupPieces& groupPieces()
 {
-    static const GroupPieces pieces = makeGroupPieces();
+    static const GroupPieces pieces = makeGroupPieces(0, false);
     return pieces;
 }
 
-// Pieces for each reduction asked for; a run asks for one.
-const GroupPieces& groupPieces(double barReduction)
+// Pieces for each style asked for; a run asks for one.
+const GroupPieces& groupPieces(const GroupStyle& style)
 {
-    if (barReduction == 0)
+    const bool outlines = style.digits == DigitForm::Outlines;
+    if (style.barReduction == 0 && !outlines)
         return groupPieces();
     static std::mutex lock;
-    static std::map<double, std::unique_ptr<const GroupPieces>> made;
+    static std::map<std::pair<double, bool>, std::unique_ptr<const GroupPieces>> made;
     const std::scoped_lock held(lock);
-    auto& pieces = made[barReduction];
+    auto& pieces = made[{style.barReduction, outlines}];
     if (!pieces)
-        pieces = std::make_unique<const GroupPieces>(makeGroupPieces(barReduction));
+        pieces = std::make_unique<const GroupPieces>(makeGroupPieces(style.barReduction, outlines));
     return *pieces;
 }
 
 // Two tags, at most one bar in two modules of three pieces each, thirteen digits of five,
-// the mark's three; the last piece's padding needs room as well.
-constexpr std::size_t MaxPieces = 2 + PatternLength / 2 * 3 + DigitCount * 5 + 3;
+// the mark's three; or, for outlines, a title of fifteen and digits of three. The last
+// piece's padding needs room as well.
+constexpr std::size_t MaxPieces =
+    2 + PatternLength / 2 * 3 + std::max(DigitCount * 5, 2 + DigitCount + DigitCount * 3) + 3;
 static_assert(BarcodeGroupRoom >= (MaxPieces + 1) * Piece::Capacity);
 
 // Writes a group piece by piece into room for the largest one.
@@ -194,6 +218,50 @@ struct Bars {
     }
 };
 
+// The bytes shown under the bars: the body's, the check digit last. A short body leaves the
+// places after it empty.
+struct Shown {
+    std::array<unsigned char, DigitCount> bytes{};
+    std::size_t bodyLength;
+
+    Shown(std::string_view body, int checkDigit) : bodyLength(body.size())
+    {
+        std::copy(body.begin(), body.end(), bytes.begin());
+        bytes[Ean13.bodyLength] = static_cast<unsigned char>('0' + checkDigit);
+    }
+    bool present(int i) const
+    {
+        return i == Ean13.bodyLength || i < static_cast<int>(bodyLength);
+    }
+};
+
+void putDigitTexts(GroupWriter& group, const GroupPieces& pieces, const Shown& shown,
+                   const Piece& baselineText)
+{
+    for (int i = 0; i < DigitCount; ++i) {
+        group.put(pieces.textHead[i]);
+        group.put(baselineText);
+        group.put(i == 0 ? pieces.firstDigitClasses : pieces.digitClasses);
+        if (shown.present(i))
+            group.put(pieces.digit[shown.bytes[i]]);
+        group.put(pieces.digitEnd);
+    }
+}
+
+// Only digits have uses; the writer's callers refuse bodies with other characters.
+void putDigitUses(GroupWriter& group, const GroupPieces& pieces, const Shown& shown,
+                  const Piece& baselineText)
+{
+    for (int i = 0; i < DigitCount; ++i) {
+        const unsigned char byte = shown.bytes[i];
+        if (!shown.present(i) || byte < '0' || byte > '9')
+            continue;
+        group.put(pieces.useHead[i][byte - '0']);
+        group.put(baselineText);
+        group.put(pieces.useEnd);
+    }
+}
+
 }  // namespace
 
 std::size_t writeBarcodeGroup(char* room, std::string_view body, int shift,
@@ -205,10 +273,12 @@ std::size_t writeBarcodeGroup(char* room, std::string_view body, int shift,
 std::size_t writeBarcodeGroup(char* room, std::string_view body, int shift,
                               std::optional<int> row, const GroupStyle& style)
 {
-    const GroupPieces& pieces = groupPieces(style.barReduction);
+    const GroupPieces& pieces = groupPieces(style);
     body = body.substr(0, Ean13.bodyLength);
     const int checkDigit = computeCheckDigit(body);
     const Text pattern = buildModulePattern(body, checkDigit);
+    const Shown shown(body, checkDigit);
+    const bool outlines = style.digits == DigitForm::Outlines;
 
     const double top =
         static_cast<double>(shift) + (static_cast<double>(row.value_or(0)) - 1) * GroupRowPitch;
@@ -219,27 +289,27 @@ std::size_t writeBarcodeGroup(char* room, std::string_view body, int shift,
 
     GroupWriter group(room);
     group.put(groupStart);
+    if (outlines) {
+        group.put(pieces.titleStart);
+        for (int i = 0; i < DigitCount; ++i)
+            if (shown.present(i))
+                group.put(pieces.digit[shown.bytes[i]]);
+        group.put(pieces.titleEnd);
+    }
     const Bars bars(pattern);
     for (int i = 0; i < bars.count; ++i) {
         group.put(pieces.rectHead[bars.first[i] - 1]);
         group.put(topText);
         group.put(pieces.rectTail[bars.closer[i] - bars.first[i]][LongBarAt[bars.first[i] - 1]]);
     }
-
-    for (int i = 0; i < DigitCount; ++i) {
-        group.put(pieces.textHead[i]);
-        group.put(baselineText);
-        group.put(i == 0 ? pieces.firstDigitClasses : pieces.digitClasses);
-        if (i == Ean13.bodyLength)
-            group.put(pieces.digit['0' + checkDigit]);
-        else if (i < static_cast<int>(body.size()))
-            group.put(pieces.digit[static_cast<unsigned char>(body[i])]);
-        group.put(pieces.digitEnd);
-    }
+    if (outlines)
+        putDigitUses(group, pieces, shown, baselineText);
+    else
+        putDigitTexts(group, pieces, shown, baselineText);
     if (style.quietZoneMark) {
-        group.put(pieces.markHead);
+        group.put(outlines ? pieces.markUseHead : pieces.markHead);
         group.put(baselineText);
-        group.put(pieces.markEnd);
+        group.put(outlines ? pieces.useEnd : pieces.markEnd);
     }
     group.put(groupEnd);
     return group.size();

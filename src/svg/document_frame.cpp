@@ -7,6 +7,8 @@
 #include "core/digit_face.h"
 #include "core/group_layout.h"
 #include "core/symbol.h"
+#include "svg/content_name.h"
+#include "svg/digit_outlines.h"
 
 namespace kt {
 
@@ -32,6 +34,20 @@ Text numberText(double value, int decimals)
     return text == "-0" ? Text("0") : text;
 }
 
+Text faces() { return joinTexts({"'", WantedDigitFace, "','", StandInDigitFace, "'"}); }
+
+Text digitSize() { return integerToText(DigitSizeUnits) + "px"; }
+
+// The rules of the classes the groups use, each selector after prefix. The groups' classes
+// are common names that a host's own style may use too: scoped under a class of the scaling
+// group, the rules reach only this document's elements, and they outweigh a host's rules
+// for the bare classes wherever those stand.
+Text styleRules(std::string_view prefix, std::string_view ink)
+{
+    return joinTexts({" ", prefix, ".st0{fill:", ink, ";} ", prefix, ".st1{font-family:",
+                      faces(), ";} ", prefix, ".st2{font-size:", digitSize(), ";}"});
+}
+
 }  // namespace
 
 // The light margins the symbol needs to scan lie inside the page.
@@ -42,13 +58,14 @@ const GroupBounds Ean13GroupBounds = {
     GroupRowHeight,
 };
 
-Text documentHead(DocumentExtent extent, double magnification, std::string_view ink)
+Text documentHead(DocumentExtent extent, double magnification, std::string_view ink,
+                  DigitForm digits)
 {
-    return documentHead(extent, magnification, Ean13GroupBounds, ink);
+    return documentHead(extent, magnification, Ean13GroupBounds, ink, digits);
 }
 
 Text documentHead(DocumentExtent extent, double magnification, const GroupBounds& bounds,
-                  std::string_view ink)
+                  std::string_view ink, DigitForm digits)
 {
     const double top = (extent.stacked ? StackedTop : 0) + bounds.top;
     const int rows = extent.stacked ? 1 : std::max(extent.lastRow, 1);
@@ -56,9 +73,12 @@ Text documentHead(DocumentExtent extent, double magnification, const GroupBounds
     const double width = bounds.right - bounds.left;
     const double points = magnification;
     const double pixels = magnification * PixelsPerPoint;
+    const bool outlines = digits == DigitForm::Outlines;
 
-    Text head;
-    head += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"";
+    Text head = "<svg xmlns=\"http://www.w3.org/2000/svg\"";
+    if (outlines)
+        head += " xmlns:xlink=\"http://www.w3.org/1999/xlink\"";
+    head += " width=\"";
     head += numberText(width * points, 6);
     head += "pt\" height=\"";
     head += numberText(height * points, 6);
@@ -70,22 +90,19 @@ Text documentHead(DocumentExtent extent, double magnification, const GroupBounds
     head += numberText(width * pixels, 6);
     head += ' ';
     head += numberText(height * pixels, 6);
-    const Text faces = joinTexts({"'", WantedDigitFace, "','", StandInDigitFace, "'"});
-    head += "\"><style type=\"text/css\"> .st0{fill:";
-    head += ink;
-    head += ";} .st1{font-family:";
-    head += faces;
-    head += ";} .st2{font-size:12px;}</style><g transform=\"scale(";
-    head += numberText(pixels, 10);
+    head += "\">";
+    const Text scale = numberText(pixels, 10);
+    if (outlines)
+        return joinTexts({head, outlineDefs(), "<g transform=\"scale(", scale, ")\" fill=\"",
+                          ink, "\">"});
+
+    const Text scope = contentName(styleRules("", ink));
+    head += "<style type=\"text/css\">" + styleRules("." + scope + " ", ink) + "</style>";
     // The style's values again, for programs that ignore style classes and paint the groups
     // black in a default face and size otherwise; where the classes apply, they win with the
     // same values.
-    head += ")\" fill=\"";
-    head += ink;
-    head += "\" font-family=\"";
-    head += faces;
-    head += "\" font-size=\"12px\">";
-    return head;
+    return joinTexts({head, "<g class=\"", scope, "\" transform=\"scale(", scale, ")\" fill=\"",
+                      ink, "\" font-family=\"", faces(), "\" font-size=\"", digitSize(), "\">"});
 }
 
 }  // namespace kt

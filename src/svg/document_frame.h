@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/text.h"
+#include "svg/barcode_group.h"
 
 namespace kt {
 
@@ -38,13 +39,14 @@ extern const GroupBounds Ean13GroupBounds;
 // The head of a document whose groups lie in extent, drawn at magnification times the
 // nominal size, its bars and digits in ink ("#RRGGBB"). Its viewBox spans every row plus the
 // quiet zones left and right of the bars. The groups never name the colour: only the head
-// does, so every group keeps its bytes whatever the ink.
+// does, so every group keeps its bytes whatever the ink. Their digits are text in the
+// style's face, or outlines that the head's <defs> holds.
 Text documentHead(DocumentExtent extent, double magnification = NominalMagnification,
-                  std::string_view ink = DefaultInk);
+                  std::string_view ink = DefaultInk, DigitForm digits = DigitForm::Text);
 
 // The same for groups that each cover bounds.
 Text documentHead(DocumentExtent extent, double magnification, const GroupBounds& bounds,
-                  std::string_view ink = DefaultInk);
+                  std::string_view ink = DefaultInk, DigitForm digits = DigitForm::Text);
 
 // Closes the scaling group and the root.
 inline constexpr std::string_view DocumentTail = "</g></svg>";

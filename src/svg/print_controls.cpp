@@ -33,7 +33,8 @@ bool reductionFits(const PrintControls& controls)
 GroupStyle groupStyle(const PrintControls& controls)
 {
     const double mmPerUnit = MmPerPoint * controls.magnification / 100;
-    return GroupStyle{controls.barReductionMm / mmPerUnit, controls.quietZoneMark};
+    return GroupStyle{controls.barReductionMm / mmPerUnit, controls.quietZoneMark,
+                      controls.digits};
 }
 
 Text printDescription(const PrintControls& controls)
@@ -45,12 +46,15 @@ Text printDescription(const PrintControls& controls)
         text += "; quiet zone mark";
     if (controls.ink != DefaultInk)
         text += "; ink " + controls.ink;
+    if (controls.digits == DigitForm::Outlines)
+        text += "; digits as outlines";
     return text + "</desc>";
 }
 
 Text printHead(DocumentExtent extent, const PrintControls& controls, bool described)
 {
-    const Text head = documentHead(extent, controls.magnification / 100, controls.ink);
+    const Text head =
+        documentHead(extent, controls.magnification / 100, controls.ink, controls.digits);
     return described ? withFirstChild(head, printDescription(controls)) : head;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Controls for print that the command line offers beyond the window: the size the document
-// is printed at, bars narrowed for a press's ink spread, the quiet zone mark and the ink.
+// is printed at, bars narrowed for a press's ink spread, the quiet zone mark, the ink, and
+// digits drawn as outlines.
 
 #include <optional>
 #include <string_view>
@@ -16,6 +17,8 @@ struct PrintControls {
     double barReductionMm = 0;   // at the printed size
     bool quietZoneMark = false;
     Text ink = Text(DefaultInk);  // "#RRGGBB", upper case
+    // Outlines for a printer or a program without the digit face.
+    DigitForm digits = DigitForm::Text;
 
     bool operator==(const PrintControls&) const = default;
 };

@@ -80,6 +80,7 @@ TEST(SvgPrint, RefusesValuesOutsideTheirRange)
         {{"--bar-reduction", "0.1659"},
          "korvane-tessaly-cli svg: --bar-reduction takes millimetres from 0 to less than half "
          "a module, 0.1658 mm at 100 %"},
+        {{"--digits", "paths"}, "korvane-tessaly-cli svg: --digits takes 'text' or 'outlines'"},
         {{"--ink", "black"}, inkRange},
         {{"--ink", "#12345"}, inkRange},
         {{"--ink", "#1234567"}, inkRange},
@@ -117,6 +118,9 @@ TEST(SvgPrint, ADocumentMadeWithAnOptionSaysSo)
         {{"--magnification", "150", "--bar-reduction", "0.04", "--quiet-zone-mark"},
          "<desc>Printed at 150.0 % of nominal size, module 0.4974 mm; bar width reduction "
          "0.040 mm; quiet zone mark</desc>"},
+        {{"--digits", "outlines"},
+         "<desc>Printed at 100.0 % of nominal size, module 0.3316 mm; bar width reduction "
+         "0.000 mm; digits as outlines</desc>"},
         {{"--ink", "#1a1a1a"},
          "<desc>Printed at 100.0 % of nominal size, module 0.3316 mm; bar width reduction "
          "0.000 mm; ink #1A1A1A</desc>"},
@@ -136,6 +140,31 @@ TEST(SvgPrint, ADocumentMadeWithAnOptionSaysSo)
     }
 }
 
+// Outlines draw every code without text, and a line they cannot draw ends the command as a
+// short one does.
+TEST(SvgPrint, OutlinesTakeDigitsOnly)
+{
+    CliRunner cli;
+    const std::string document = svgDocument(cli, TwoCodes, {"--digits", "outlines"});
+    EXPECT_EQ(document.find("<text"), std::string::npos);
+    EXPECT_NE(document.find("<title>6901234567892</title>"), std::string::npos);
+    EXPECT_NE(document.find("<title>4006381333931</title>"), std::string::npos);
+    const std::string text = svgDocument(cli, TwoCodes);
+    EXPECT_EQ(text.find("<use"), std::string::npos);
+    // The self-check reads the digits the outlines draw, as it reads text.
+    const CheckRun check =
+        checkDocument(cli, printedDocument(cli, TwoCodes, {"--digits", "outlines"}));
+    EXPECT_EQ(check.status, 0) << check.err;
+    EXPECT_EQ(codesOf(check).size(), 2u);
+
+    const CliRun run =
+        cli.run({"svg", "--digits", "outlines", "-o", "out.svg"}, "6901234567892\n69012345x789\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "korvane-tessaly-cli svg: line 2 holds a character other than a digit, "
+                       "which has no outline\n");
+    EXPECT_FALSE(std::filesystem::exists(cli.folder() / "out.svg"));
+}
+
 TEST(SvgPrint, InkColoursTheStyleAndTheScalingGroupAlone)
 {
     CliRunner cli;
@@ -143,10 +172,20 @@ TEST(SvgPrint, InkColoursTheStyleAndTheScalingGroupAlone)
     const std::string inked = svgDocument(cli, TwoCodes, {"--ink", "#00205b"});
     ASSERT_FALSE(plain.empty());
     EXPECT_EQ(groupsOf(inked), groupsOf(plain));
-    // Where the default stood, in the style and on the scaling group, and nowhere else.
+    // Where the default stood, in the style and on the scaling group, and nowhere else; the
+    // style's scope is named after its rules, so that a document of another ink pasted
+    // beside this one keeps its own.
+    const auto scopeOf = [](const std::string& document) {
+        std::smatch found;
+        std::regex_search(document, found, std::regex("<g class=\"(kt-[0-9a-f]{8})\""));
+        return found.str(1);
+    };
+    ASSERT_FALSE(scopeOf(plain).empty());
+    EXPECT_NE(scopeOf(inked), scopeOf(plain));
     std::string expected = plain;
     for (std::size_t at = 0; (at = expected.find("#E60012", at)) != std::string::npos;)
         expected.replace(at, 7, "#00205B");
+    expected = std::regex_replace(expected, std::regex(scopeOf(plain)), scopeOf(inked));
     const std::size_t desc = inked.find("<desc>");
     ASSERT_NE(desc, std::string::npos);
     EXPECT_EQ(inked.substr(0, desc) + inked.substr(inked.find("</desc>") + 7), expected);

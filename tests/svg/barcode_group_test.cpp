@@ -12,6 +12,7 @@
 #include "core/group_layout.h"
 #include "core/symbol.h"
 #include "fixture_group.h"
+#include "svg/digit_outlines.h"
 
 namespace kt {
 namespace {
@@ -159,6 +160,48 @@ TEST(BarcodeGroup, BodyBytesAreWrittenAsWellFormedText)
     // The bars still encode the raw bytes: every non-digit counts 0.
     const auto bars = [](const Text& g) { return g.substr(0, g.find("<text")); };
     EXPECT_EQ(bars(group), bars(buildBarcodeGroup("000000001200", 0, 1)));
+}
+
+// Outlines draw the same bars, with no class a host's style could match, and each digit as a
+// use of its glyph placed where its text element stands; the code stays findable by title.
+TEST(BarcodeGroup, OutlinesDrawTheSameCodeWithUsesOfTheGlyphs)
+{
+    const auto written = [](const GroupStyle& style, std::string_view body) {
+        std::vector<char> room(BarcodeGroupRoom);
+        return Text(room.data(), writeBarcodeGroup(room.data(), body, 0, 2, style));
+    };
+    const GroupStyle outlines{0, true, DigitForm::Outlines};
+    const Text text = written(GroupStyle{0, true}, "690123456789");
+    const Text drawn = written(outlines, "690123456789");
+
+    EXPECT_TRUE(drawn.starts_with("<g><title>6901234567892</title><rect x="));
+    EXPECT_EQ(drawn.find("<text"), Text::npos);
+    EXPECT_EQ(drawn.find("class="), Text::npos);
+    const auto bars = [](const Text& group) {
+        return allMatches(group, std::regex(R"re(<rect(?: class="st0")?( [^>]*)/>)re"));
+    };
+    EXPECT_EQ(bars(drawn), bars(text));
+
+    const auto places = [](const Text& group, const char* pattern) {
+        return allMatches(group, std::regex(pattern));
+    };
+    const std::vector<std::string> textPlaces =
+        places(text, R"re(<text transform="matrix\(1 0 0 1 ([^)]*)\))re");
+    const std::vector<std::string> usePlaces = places(drawn, R"re(" x="([^"]*" y="[^"]*)"/>)re");
+    ASSERT_EQ(textPlaces.size(), 14u);  // the digits and the mark
+    ASSERT_EQ(usePlaces.size(), 14u);
+    for (std::size_t i = 0; i < textPlaces.size(); ++i)
+        EXPECT_EQ(std::regex_replace(usePlaces[i], std::regex(R"(" y=")"), " "), textPlaces[i]);
+    const std::string shown = "6901234567892>";
+    const std::vector<std::string> glyphs = places(drawn, R"re(xlink:href="([^"]*)")re");
+    ASSERT_EQ(glyphs.size(), shown.size());
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(glyphs[i], outlineReference(shown[i])) << i;
+
+    // A body with other characters has no outlines for them; callers refuse it first.
+    EXPECT_TRUE(hasOutlines("0123456789>"));
+    for (const char* body : {"69012345678x", "6901 2345678", "<690123456789"})
+        EXPECT_FALSE(hasOutlines(body)) << body;
 }
 
 }  // namespace

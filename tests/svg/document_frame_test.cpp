@@ -2,13 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
+#include "svg/content_name.h"
+#include "svg/digit_outlines.h"
+
 namespace kt {
 namespace {
 
+// The rules reach only what lies under the scaling group's class, named after them.
+const Text Scope = "kt-b04303b7";
 const Text Style =
-    "<style type=\"text/css\"> .st0{fill:#E60012;}"
-    " .st1{font-family:'OCR-B 10 BT','Korvane OCR-B';}"
-    " .st2{font-size:12px;}</style>";
+    "<style type=\"text/css\"> .kt-b04303b7 .st0{fill:#E60012;}"
+    " .kt-b04303b7 .st1{font-family:'OCR-B 10 BT','Korvane OCR-B';}"
+    " .kt-b04303b7 .st2{font-size:12px;}</style>";
 // The same, as presentation attributes the groups inherit where classes are ignored.
 const Text Inherited =
     " fill=\"#E60012\" font-family=\"'OCR-B 10 BT','Korvane OCR-B'\" font-size=\"12px\">";
@@ -58,9 +65,43 @@ TEST(DocumentFrame, HeadCarriesTheSizeOfItsRowsAndQuietZones)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(documentHead(c.extent, c.magnification),
-                  c.root + Style + "<g transform=\"scale(" + c.scale + ")\"" + Inherited);
+                  c.root + Style + "<g class=\"" + Scope + "\" transform=\"scale(" + c.scale
+                      + ")\"" + Inherited);
     }
     EXPECT_EQ(DocumentTail, "</g></svg>");
+}
+
+// Outlines need no face and no style: the glyphs' paths in <defs>, and the colour on the
+// scaling group alone.
+TEST(DocumentFrame, AnOutlinesHeadHoldsTheGlyphsAndNoStyle)
+{
+    const Text head = documentHead({false, 1}, 1, DefaultInk, DigitForm::Outlines);
+    const Text root =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+        R"(width="106.22pt" height="76pt" viewBox="-0.186667 0 141.626667 101.333333">)";
+    EXPECT_EQ(head,
+              root + outlineDefs() + "<g transform=\"scale(1.3333333333)\" fill=\"#E60012\">");
+
+    const Text& defs = outlineDefs();
+    ASSERT_TRUE(defs.starts_with("<defs>") && defs.ends_with("</defs>"));
+    for (const char glyph : std::string_view("0123456789>")) {
+        SCOPED_TRACE(glyph);
+        const Text path = "<path id=\"" + outlineReference(glyph).substr(1) + "\" d=\"M";
+        ASSERT_NE(defs.find(path), Text::npos);
+        EXPECT_EQ(defs.find(path, defs.find(path) + 1), Text::npos);
+    }
+    EXPECT_EQ(defs.find("<path", defs.find("<path id=\"" + outlineReference('>').substr(1)) + 1),
+              Text::npos);
+}
+
+TEST(ContentName, SameContentSameNameOtherContentAnother)
+{
+    const Text name = contentName(" .st0{fill:#E60012;}");
+    EXPECT_TRUE(std::regex_match(name, std::regex("kt-[0-9a-f]{8}"))) << name;
+    EXPECT_EQ(contentName(" .st0{fill:#E60012;}"), name);
+    for (const char* other : {" .st0{fill:#E60013;}", " .st0{fill:#E60012;} ", ""})
+        EXPECT_NE(contentName(other), name) << other;
+    EXPECT_EQ(contentName(""), "kt-811c9dc5");  // the hash's offset basis
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Documents as printed: rendered by a real SVG renderer at 600 dpi, measured from the pixels
 // and read back by a real barcode reader, with the fonts that the package sets up.
 
+#include <QColor>
 #include <QImage>
 #include <QXmlStreamReader>
 
@@ -10,6 +11,9 @@
 
 #include "print_fixture.h"
 #include "print_measure.h"
+#include "svg/barcode_group.h"
+#include "svg/document_frame.h"
+#include "svg/print_controls.h"
 #include "svg/svg_document.h"
 
 namespace kt {
@@ -75,6 +79,115 @@ TEST_F(PrintTest, DigitsAreInTheOcrBFaceNotTheGenericFallback)
         replaceText(document, "'OCR-B 10 BT','Korvane OCR-B'", "'kt no such face'"), "fallback");
     ASSERT_FALSE(asked.isNull());
     EXPECT_NE(asked, fallback);
+}
+
+// The document's children, as a program that pastes takes them.
+Text children(const Text& document)
+{
+    const std::size_t start = document.find('>') + 1;
+    return document.substr(start, document.size() - start - std::string_view("</svg>").size());
+}
+
+QRgb rgb(const char* hex) { return QColor(QString::fromLatin1(hex)).rgb(); }
+
+// Pasted twice into artwork whose own style has rules for the same classes, before and after
+// ours, every code keeps its colour and size and the artwork keeps its own.
+TEST_F(PrintTest, PastedIntoAHostWithTheSameClassesEachKeepsItsColours)
+{
+    const char* const host = "#0000FF";
+    const char* const hostLater = "#00AA00";  // the host's own later rule wins in the host
+    for (const DigitForm digits : {DigitForm::Text, DigitForm::Outlines}) {
+        const bool outlines = digits == DigitForm::Outlines;
+        SCOPED_TRACE(outlines ? "outlines" : "text");
+        Text document = documentHead({false, 2}, 1, DefaultInk, digits);
+        std::vector<char> room(BarcodeGroupRoom);
+        const GroupStyle style{0, false, digits};
+        for (const auto& [body, row] : {std::pair{"690123456789", 1}, {"400638133393", 2}})
+            document.append(room.data(), writeBarcodeGroup(room.data(), body, 0, row, style));
+        document += DocumentTail;
+        const Text pasted = children(document);
+        const Text composed =
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\""
+            " width=\"375pt\" height=\"225pt\" viewBox=\"0 0 500 300\"><style>.st0{fill:"
+            + Text(host) + ";}.st1{font-family:serif;}.st2{font-size:40px;}</style>"
+            "<rect class=\"st0\" x=\"400\" y=\"20\" width=\"60\" height=\"60\"/>"
+            "<g transform=\"translate(10 20)\">" + pasted + "</g>"
+            "<g transform=\"translate(200 20)\">" + pasted + "</g>"
+            "<style>.st0{fill:" + hostLater + ";}.st2{font-size:50px;}</style></svg>";
+        const QImage image = render(composed, outlines ? "host-outlines" : "host-text");
+        ASSERT_FALSE(image.isNull());
+
+        const double pixelsPerPx = DotsPerInch / 96;
+        EXPECT_EQ(image.pixel(static_cast<int>(430 * pixelsPerPx),
+                              static_cast<int>(50 * pixelsPerPx)),
+                  rgb(hostLater));
+        const QImage ours = image.copy(0, 0, static_cast<int>(390 * pixelsPerPx), image.height());
+        int inked = 0;
+        int foreign = 0;
+        for (int y = 0; y < ours.height(); ++y)
+            for (int x = 0; x < ours.width(); ++x) {
+                const QRgb pixel = ours.pixel(x, y);
+                inked += pixel == rgb("#E60012");
+                foreign += qBlue(pixel) > qRed(pixel) || qGreen(pixel) > qRed(pixel);
+            }
+        EXPECT_GT(inked, 0);
+        EXPECT_EQ(foreign, 0);
+        for (const int left : {10, 200}) {
+            const QImage code = image.copy(static_cast<int>(left * pixelsPerPx), 0,
+                                           static_cast<int>(180 * pixelsPerPx), image.height());
+            const std::vector<PrintedRow> rows = measurePrintedRows(code, DotsPerInch);
+            ASSERT_EQ(rows.size(), 2u) << left;
+            for (const PrintedRow& row : rows) {
+                EXPECT_NEAR(row.moduleMillimetres, DocumentModuleMillimetres,
+                            0.015 * DocumentModuleMillimetres);
+                EXPECT_GE(row.digitGapUnits, 0.25);
+            }
+        }
+        EXPECT_EQ(decode(outlines ? "host-outlines" : "host-text"),
+                  (std::set<std::string>{"6901234567892", "4006381333931"}));
+    }
+}
+
+// Outlines look the same whatever faces the machine has: here, none at all.
+TEST_F(PrintTest, OutlinesNeedNoFace)
+{
+    PrintControls controls;
+    controls.digits = DigitForm::Outlines;
+    Text document = documentHead({false, 1}, 1, DefaultInk, DigitForm::Outlines);
+    std::vector<char> room(BarcodeGroupRoom);
+    document.append(room.data(), writeBarcodeGroup(room.data(), "690123456789", 0, 1,
+                                                   groupStyle(controls)));
+    document += DocumentTail;
+    const QImage withFaces = render(document, "outlines");
+    const fs::path noFonts = folder_ / "no-fonts.conf";
+    std::ofstream(noFonts) << "<?xml version=\"1.0\"?><fontconfig><cachedir>"
+                           << (folder_ / "cache").string() << "</cachedir></fontconfig>";
+    const fs::path svg = folder_ / "outlines.svg";
+    const fs::path png = folder_ / "faceless.png";
+    const std::string command = "FONTCONFIG_FILE=" + quoted(noFonts)
+                                + " rsvg-convert -d 600 -p 600 -b white -o " + quoted(png) + " "
+                                + quoted(svg);
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const QImage faceless(QString::fromStdString(png.string()));
+    ASSERT_FALSE(withFaces.isNull());
+    EXPECT_EQ(faceless, withFaces);
+
+    // And where the text form has our face, the outlines cover the same pixels.
+    const QImage text = render(buildSvgText("6901234567892", false).document, "text");
+    ASSERT_EQ(text.size(), withFaces.size());
+    int differing = 0;
+    int inked = 0;
+    for (int y = 0; y < text.height(); ++y)
+        for (int x = 0; x < text.width(); ++x) {
+            const bool a = qGreen(text.pixel(x, y)) < 128;
+            inked += a;
+            differing += a != (qGreen(withFaces.pixel(x, y)) < 128);
+        }
+    EXPECT_LT(differing, inked / 200) << differing << " of " << inked;
+    const std::vector<PrintedRow> rows = measurePrintedRows(withFaces, DotsPerInch);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_GE(rows[0].digitGapUnits, 0.25);
+    EXPECT_EQ(decode("outlines"), std::set<std::string>{"6901234567892"});
 }
 
 TEST(PrintDocument, ParsesAsXmlInTheSvgNamespace)

@@ -1,4 +1,4 @@
-#include "cli/output.h"
+#include "cli/output_buffer.h"
 
 #include <unistd.h>
 
@@ -39,12 +39,12 @@ QString standardOutputFailure(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-Output::Output()
+OutputBuffer::OutputBuffer()
     : buffer_(std::make_unique_for_overwrite<char[]>(Capacity))
 {
 }
 
-Output::Output(const QString& path)
+OutputBuffer::OutputBuffer(const QString& path)
     : buffer_(std::make_unique_for_overwrite<char[]>(Capacity))
 {
     if (path == u"-")
@@ -55,9 +55,9 @@ Output::Output(const QString& path)
         error_ = file_->errorString();
 }
 
-Output::~Output() = default;
+OutputBuffer::~OutputBuffer() = default;
 
-void Output::append(std::string_view text)
+void OutputBuffer::append(std::string_view text)
 {
     // A failed write is remembered and reported by the next flush.
     if (size_ + text.size() > Capacity)
@@ -70,7 +70,7 @@ void Output::append(std::string_view text)
     }
 }
 
-bool Output::write(const char* data, std::size_t size)
+bool OutputBuffer::write(const char* data, std::size_t size)
 {
     if (!error_.isEmpty())
         return false;  // the output is broken already
@@ -86,14 +86,14 @@ bool Output::write(const char* data, std::size_t size)
     return true;
 }
 
-bool Output::writeBuffer()
+bool OutputBuffer::writeBuffer()
 {
     const bool written = write(buffer_.get(), size_);
     size_ = 0;
     return written;
 }
 
-bool Output::finish()
+bool OutputBuffer::finish()
 {
     if (!writeBuffer())
         return false;

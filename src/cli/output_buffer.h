@@ -1,6 +1,6 @@
 #pragma once
 // Where a subcommand's output goes: standard output, or the file that -o names, written as
-// TargetFile writes it. Output is collected in a buffer and written in large chunks.
+// TargetFile writes it. What is written is collected in a buffer and written in large chunks.
 
 #include <QString>
 
@@ -16,17 +16,17 @@ namespace kt::cli {
 // Why a write to standard output failed, from the system's error number.
 QString standardOutputFailure(int error);
 
-class Output {
+class OutputBuffer {
 public:
     // Free bytes that room() offers at least, whenever flushWhenFull() has returned true.
     static constexpr std::size_t RoomAtEnd = std::size_t{1} << 14;
 
     // Standard output.
-    Output();
+    OutputBuffer();
     // The file at path, "-" being standard output. A regular file is put in its place by
     // finish() alone, so leaving without finish() leaves an existing one as it was.
-    explicit Output(const QString& path);
-    ~Output();
+    explicit OutputBuffer(const QString& path);
+    ~OutputBuffer();
 
     // False when the file cannot be opened.
     bool isOpen() const { return open_; }

@@ -1,0 +1,15 @@
+#pragma once
+// Names made from what they name, for the ids and classes a document brings into the one it
+// is pasted into: the same content gets the same name in every document, so two copies agree,
+// and different content gets a different one, so neither restyles the other.
+
+#include <string_view>
+
+#include "core/text.h"
+
+namespace kt {
+
+// "kt-" and eight hex digits of a hash of content.
+Text contentName(std::string_view content);
+
+}  // namespace kt
