@@ -30,7 +30,7 @@
 #include "commands/sequence.h"
 #include "commands/verify.h"
 #include "preview/preview.h"
-#include "svg/print_window.h"
+#include "svg/print_settings.h"
 #include "svg/save_file.h"
 #include "svg/svg_document.h"
 

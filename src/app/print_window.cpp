@@ -11,7 +11,7 @@
 #include "app/control_tag.h"
 #include "app/edit_box_style.h"
 #include "app/wrapped_text.h"
-#include "svg/print_window.h"
+#include "svg/print_settings.h"
 
 namespace kt {
 

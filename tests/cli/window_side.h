@@ -10,7 +10,7 @@
 #include "commands/sequence.h"
 #include "commands/verify.h"
 #include "fake_toolkit.h"
-#include "svg/print_window.h"
+#include "svg/print_settings.h"
 #include "svg/svg_document.h"
 
 namespace kt {

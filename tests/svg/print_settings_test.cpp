@@ -1,4 +1,4 @@
-#include "svg/print_window.h"
+#include "svg/print_settings.h"
 
 #include <gtest/gtest.h>
 
