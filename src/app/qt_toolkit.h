@@ -43,6 +43,8 @@ public:
     void closeSeparatorWindow() override;
     void openPrintWindowModally(const std::function<void()>& fill) override;
     void closePrintWindow() override;
+    void setSwatchColour(Control swatch, std::optional<Colour> colour) override;
+    std::optional<Colour> askColour(Colour initial) override;
     void clearCanvas() override;
     void setCanvasFillColour(Colour colour) override;
     void fillCanvasRect(int x1, int y1, int x2, int y2) override;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/preview_canvas.h"
+#include "app/qt_colour.h"
 #include "app/qt_toolkit.h"
 #include "codepage/system_text.h"
 
@@ -17,11 +18,6 @@ const Text LineBreak = "\r\n";
 // Faces of 32 bytes or more do not fit a font request; such a name, like none at all, gets the
 // system's default face.
 constexpr std::size_t FaceNameLimit = 32;
-
-QColor toQColor(Colour colour)
-{
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
 
 PreviewCanvas& canvasOf(const QtToolkit& ui)
 {

@@ -24,14 +24,6 @@ Text fixedText(double value, int decimals)
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string_view trimmed(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 Text magnificationText(double magnification)
@@ -44,9 +36,17 @@ Text magnificationText(double magnification)
 
 Text reductionText(double reductionMm) { return fixedText(reductionMm, ReductionDecimals); }
 
+std::string_view trimmedSpaces(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 std::optional<double> fieldNumber(std::string_view text, int decimals)
 {
-    const std::string_view number = trimmed(text);
+    const std::string_view number = trimmedSpaces(text);
     const std::size_t point = number.find('.');
     const std::string_view whole = number.substr(0, point);
     const std::string_view fraction =
@@ -85,6 +85,25 @@ Text reductionRange(double magnification)
                       magnificationText(magnification), ReductionRangeEnd});
 }
 
+Colour inkToColour(std::string_view ink)
+{
+    Colour rgb = 0;
+    std::from_chars(ink.data() + 1, ink.data() + ink.size(), rgb, 16);
+    return (rgb >> 16 & 0xFF) | (rgb & 0xFF00) | (rgb & 0xFF) << 16;
+}
+
+Text colourToInk(Colour colour)
+{
+    constexpr char Hex[] = "0123456789ABCDEF";
+    Text ink = "#";
+    for (const int shift : {0, 8, 16}) {  // red, green, blue
+        const Colour channel = colour >> shift & 0xFF;
+        ink += Hex[channel >> 4];
+        ink += Hex[channel & 0xF];
+    }
+    return ink;
+}
+
 Text printSummary(const PrintControls& controls)
 {
     const PrintControls defaults;
@@ -95,6 +114,8 @@ Text printSummary(const PrintControls& controls)
         parts.push_back("-" + reductionText(controls.barReductionMm) + " mm");
     if (controls.quietZoneMark != defaults.quietZoneMark)
         parts.push_back(QuietZoneMarkSummary);
+    if (controls.ink != defaults.ink)
+        parts.push_back(controls.ink);
     Text summary;
     for (const Text& part : parts)
         summary += (summary.empty() ? "" : SummarySeparator) + part;

@@ -8,6 +8,7 @@
 
 #include "core/text.h"
 #include "svg/print_controls.h"
+#include "toolkit/toolkit.h"
 
 namespace kt {
 
@@ -21,6 +22,9 @@ Text magnificationText(double magnification);
 // "0.000", "0.060"
 Text reductionText(double reductionMm);
 
+// text without the spaces around it.
+std::string_view trimmedSpaces(std::string_view text);
+
 // The value of a field: decimal digits with at most decimals after a "." (".06" too),
 // spaces around them allowed; nothing for any other text.
 std::optional<double> fieldNumber(std::string_view text, int decimals);
@@ -33,8 +37,12 @@ double mostReductionMm(double magnification);
 Text magnificationRange();
 Text reductionRange(double magnification);
 
-// Every setting that differs from its default, e.g. "90 % · -0.060 mm · 静区标记"; empty
-// for the defaults.
+// An ink "#RRGGBB" as a colour of the toolkit, and back.
+Colour inkToColour(std::string_view ink);
+Text colourToInk(Colour colour);
+
+// Every setting that differs from its default, e.g. "90 % · -0.060 mm · 静区标记 · #1A1A1A";
+// empty for the defaults.
 Text printSummary(const PrintControls& controls);
 
 }  // namespace kt

@@ -2,6 +2,7 @@
 
 #include "core/symbol.h"
 #include "svg/print_fields.h"
+#include "svg/svg_messages.h"
 
 namespace kt {
 
@@ -22,6 +23,11 @@ std::variant<PrintControls, FieldRefusal> readPrintWindow(Toolkit& ui)
         return FieldRefusal{Control::BarReductionEdit, reductionRange(controls.magnification)};
 
     controls.quietZoneMark = ui.isChecked(Control::QuietZoneMarkCheck);
+
+    const std::optional<Text> ink = inkColour(trimmedSpaces(ui.editText(Control::InkEdit)));
+    if (!ink)
+        return FieldRefusal{Control::InkEdit, InkForm};
+    controls.ink = *ink;
     return controls;
 }
 
@@ -32,7 +38,26 @@ void openPrintWindow(Toolkit& ui, SvgState& state)
         ui.setEditText(Control::MagnificationEdit, magnificationText(shown.magnification));
         ui.setEditText(Control::BarReductionEdit, reductionText(shown.barReductionMm));
         ui.setChecked(Control::QuietZoneMarkCheck, shown.quietZoneMark);
+        ui.setEditText(Control::InkEdit, shown.ink);
+        showInkSwatch(ui);
     });
+}
+
+void showInkSwatch(Toolkit& ui)
+{
+    const std::optional<Text> ink = inkColour(trimmedSpaces(ui.editText(Control::InkEdit)));
+    ui.setSwatchColour(Control::InkSwatchButton,
+                       ink ? std::optional(inkToColour(*ink)) : std::nullopt);
+}
+
+void chooseInk(Toolkit& ui)
+{
+    const Text shown = ui.editText(Control::InkEdit);
+    const Text start = inkColour(trimmedSpaces(shown)).value_or(Text(DefaultInk));
+    if (const std::optional<Colour> chosen = ui.askColour(inkToColour(start))) {
+        ui.setEditText(Control::InkEdit, colourToInk(*chosen));
+        showInkSwatch(ui);
+    }
 }
 
 void applyPrintSettings(Toolkit& ui, SvgState& state)

@@ -22,6 +22,13 @@ std::variant<PrintControls, FieldRefusal> readPrintWindow(Toolkit& ui);
 // and returns once it has closed.
 void openPrintWindow(Toolkit& ui, SvgState& state);
 
+// Bound to InkEdit's changes: InkSwatchButton shows the ink typed, or no colour while it is
+// not one.
+void showInkSwatch(Toolkit& ui);
+
+// Bound to InkSwatchButton: the colour dialog, starting at the ink shown, writes InkEdit.
+void chooseInk(Toolkit& ui);
+
 // Bound to PrintOkButton (Enter in PrintWindow): puts the fields in force and closes the
 // window, or leaves it open with the first refused field's range named and its text
 // selected.

@@ -27,6 +27,10 @@ inline constexpr char ReductionRangeEnd[] =
 //  至
 inline constexpr char RangeTo[] = " \xD6\xC1 ";
 
+// 油墨：#RRGGBB，# 后六位十六进制数字
+inline constexpr char InkForm[] = "\xD3\xCD\xC4\xAB\xA3\xBA#RRGGBB\xA3\xAC# "
+                                  "\xBA\xF3\xC1\xF9\xCE\xBB\xCA\xAE\xC1\xF9\xBD\xF8\xD6\xC6\xCA\xFD\xD7\xD6";
+
 // What MainWindow says of print settings that are not the defaults:
 // 静区标记
 inline constexpr char QuietZoneMarkSummary[] = "\xBE\xB2\xC7\xF8\xB1\xEA\xBC\xC7";

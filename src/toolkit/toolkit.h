@@ -50,6 +50,8 @@ enum class Control {
     MagnificationEdit,
     BarReductionEdit,
     QuietZoneMarkCheck,
+    InkEdit,
+    InkSwatchButton,
     PrintRefusalLabel,
     PrintOkButton,
 };
@@ -124,6 +126,10 @@ public:
     virtual void openPrintWindowModally(const std::function<void()>& fill) = 0;
     // Closes PrintWindow once the running handler has returned.
     virtual void closePrintWindow() = 0;
+    // A button that shows a colour, or none.
+    virtual void setSwatchColour(Control swatch, std::optional<Colour> colour) = 0;
+    // The colour dialog over PrintWindow, starting at initial; nothing when cancelled.
+    virtual std::optional<Colour> askColour(Colour initial) = 0;
 
     // PreviewCanvas, in pixels of its client area.
     virtual void clearCanvas() = 0;

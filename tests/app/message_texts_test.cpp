@@ -23,6 +23,7 @@ const MessageText messageTexts[] = {
     {ReductionRangeEnd, " % 时），最多三位小数"},
     {RangeTo, " 至 "},
     {QuietZoneMarkSummary, "静区标记"},
+    {InkForm, "油墨：#RRGGBB，# 后六位十六进制数字"},
     {SummarySeparator, " · "},
 };
 

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QColorDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -28,6 +29,8 @@ void whilePrintWindowOpen(QWidget& owner, std::function<void(PrintWindow&)> user
             return;
         poll->deleteLater();
         poll->stop();
+        // The user types into the focused field, which needs the window active.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
         user(*window);
         QTimer::singleShot(1000, window, &QWidget::close);
     });
@@ -67,8 +70,10 @@ TEST_F(PrintWindowTest, CtrlPAndItsButtonOpenItModalWithTheFieldsInTabOrder)
         EXPECT_EQ(controlOf<QLineEdit>(printWindow, Control::MagnificationEdit).text(), "100");
         EXPECT_EQ(controlOf<QLineEdit>(printWindow, Control::BarReductionEdit).text(), "0.000");
         EXPECT_FALSE(controlOf<QCheckBox>(printWindow, Control::QuietZoneMarkCheck).isChecked());
+        EXPECT_EQ(controlOf<QLineEdit>(printWindow, Control::InkEdit).text(), "#E60012");
         const Control tabOrder[] = {Control::MagnificationEdit, Control::BarReductionEdit,
-                                    Control::QuietZoneMarkCheck, Control::PrintOkButton,
+                                    Control::QuietZoneMarkCheck, Control::InkEdit,
+                                    Control::InkSwatchButton, Control::PrintOkButton,
                                     Control::MagnificationEdit};
         EXPECT_EQ(focused(), findControl(printWindow, tabOrder[0]));
         for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
@@ -151,6 +156,39 @@ TEST_F(PrintWindowTest, AValueOutOfRangeIsRefusedInPlaceNamingItsRange)
 
     EXPECT_EQ(window.svgState().printControls, PrintControls{});
     EXPECT_EQ(summary(), "");
+}
+
+TEST_F(PrintWindowTest, TheSwatchOpensAColourDialogWhoseColourBecomesTheInk)
+{
+    whilePrintWindowOpen(window, [](PrintWindow& printWindow) {
+        auto& swatch = controlOf<QPushButton>(printWindow, Control::InkSwatchButton);
+        auto& ink = controlOf<QLineEdit>(printWindow, Control::InkEdit);
+        const auto swatchColour = [&swatch] {
+            return swatch.grab().toImage().pixelColor(swatch.width() / 2, swatch.height() / 2);
+        };
+        EXPECT_EQ(swatchColour(), QColor(0xE6, 0x00, 0x12));
+        QTimer::singleShot(50, [] {
+            auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->currentColor(), QColor(0xE6, 0x00, 0x12));
+            dialog->setCurrentColor(QColor(0x12, 0x34, 0x56));
+            dialog->accept();
+        });
+        QTest::mouseClick(&swatch, Qt::LeftButton);
+        EXPECT_EQ(ink.text(), "#123456");
+        EXPECT_EQ(swatchColour(), QColor(0x12, 0x34, 0x56));
+        ink.setText("#0000F");  // no colour while it is not one
+        EXPECT_NE(swatchColour(), QColor(0x12, 0x34, 0x56));
+        ink.setText("#0000ff");
+        EXPECT_EQ(swatchColour(), QColor(0x00, 0x00, 0xFF));
+        QTest::keyClick(&ink, Qt::Key_Return);
+    });
+    click(Control::PrintSettingsButton);
+
+    EXPECT_EQ(summary(), "#0000FF");
+    codeList().setPlainText("6901234567892");
+    click(Control::CopyButton);
+    EXPECT_NE(QApplication::clipboard()->text().indexOf("fill=\"#0000FF\""), -1);
 }
 
 // The way to the settings and what they say take room that no control of the window uses.

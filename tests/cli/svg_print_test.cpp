@@ -228,6 +228,10 @@ TEST(SvgPrint, TheWindowCopiesWhatSvgWritesWithTheSameSettings)
         {{"80", "0.132", false}, {"--magnification", "80", "--bar-reduction", "0.132"}},
         {{"200", "0.331", true},
          {"--magnification", "200", "--bar-reduction", "0.331", "--quiet-zone-mark"}},
+        {{"100", "0", false, "#1a1a1a"}, {"--ink", "#1a1a1a"}},
+        {{"90", "0.05", true, "#000000"},
+         {"--magnification", "90", "--bar-reduction", "0.05", "--quiet-zone-mark", "--ink",
+          "#000000"}},
     };
     for (const auto& c : cases) {
         for (const bool stacked : {false, true}) {

@@ -26,6 +26,7 @@ struct WindowPrintFields {
     std::string magnification = "100";
     std::string reduction = "0.000";
     bool quietZoneMark = false;
+    std::string ink = "#E60012";
 };
 
 // What CopyButton puts on the clipboard, after the print settings took fields, or "" when
@@ -39,6 +40,7 @@ inline std::string windowCopy(const std::string& utf8, bool stacked,
         user.texts[Control::MagnificationEdit] = fields.magnification;
         user.texts[Control::BarReductionEdit] = fields.reduction;
         user.checks[Control::QuietZoneMarkCheck] = fields.quietZoneMark;
+        user.texts[Control::InkEdit] = fields.ink;
         applyPrintSettings(user, state);
     };
     openPrintWindow(ui, state);

@@ -138,10 +138,11 @@ void FakeToolkit::openPrintWindowModally(const std::function<void()>& fill)
     ++printWindowOpenings;
     printWindowCloseRequested = false;
     // Built afresh: whatever the last opening left in its controls is gone.
-    for (Control edit : {Control::MagnificationEdit, Control::BarReductionEdit})
+    for (Control edit : {Control::MagnificationEdit, Control::BarReductionEdit, Control::InkEdit})
         texts[edit].clear();
     checks[Control::QuietZoneMarkCheck] = false;
     labels[Control::PrintRefusalLabel].clear();
+    swatches[Control::InkSwatchButton].reset();
     focusedEdit.reset();
     fill();
     record("openPrintWindow");
@@ -153,6 +154,18 @@ void FakeToolkit::closePrintWindow()
 {
     printWindowCloseRequested = true;
     record("closePrintWindow");
+}
+
+void FakeToolkit::setSwatchColour(Control swatch, std::optional<Colour> colour)
+{
+    swatches[swatch] = colour;
+}
+
+std::optional<Colour> FakeToolkit::askColour(Colour initial)
+{
+    colourDialogStarts.push_back(initial);
+    record("colourDialog");
+    return colourAnswer;
 }
 
 void FakeToolkit::clearCanvas()

@@ -43,6 +43,9 @@ public:
     bool printWindowCloseRequested = false;
     // Stands in for the user while PrintWindow is open, its fields filled.
     std::function<void(FakeToolkit&)> whilePrintWindowOpen;
+    std::map<Control, std::optional<Colour>> swatches;
+    std::vector<Colour> colourDialogStarts;  // every colour dialog shown
+    std::optional<Colour> colourAnswer;      // what the user picks; nothing cancels
 
     // Canvas calls in order: "clear", "fillColour FFFFFF", "fillRect 50 30 53 195",
     // "font OCR-B 10 BT/25", "textColour 0000FF", "text 23 183 4".
@@ -75,6 +78,8 @@ public:
     void closeSeparatorWindow() override;
     void openPrintWindowModally(const std::function<void()>& fill) override;
     void closePrintWindow() override;
+    void setSwatchColour(Control swatch, std::optional<Colour> colour) override;
+    std::optional<Colour> askColour(Colour initial) override;
     void clearCanvas() override;
     void setCanvasFillColour(Colour colour) override;
     void fillCanvasRect(int x1, int y1, int x2, int y2) override;

@@ -24,10 +24,15 @@ Text reductionRangeText(const char* most, const char* magnification)
            + " % \xCA\xB1\xA3\xA9\xA3\xAC\xD7\xEE\xB6\xE0\xC8\xFD\xCE\xBB\xD0\xA1\xCA\xFD";
 }
 
+// "油墨：#RRGGBB，# 后六位十六进制数字"
+const Text InkForm = "\xD3\xCD\xC4\xAB\xA3\xBA#RRGGBB\xA3\xAC# "
+                     "\xBA\xF3\xC1\xF9\xCE\xBB\xCA\xAE\xC1\xF9\xBD\xF8\xD6\xC6\xCA\xFD\xD7\xD6";
+
 struct Fields {
     Text magnification;
     Text reduction;
     bool mark = false;
+    Text ink = "#E60012";
 };
 
 // Opens PrintWindow over state and, as the user, writes fields and presses 确定.
@@ -38,6 +43,7 @@ FakeToolkit applyFields(SvgState& state, const Fields& fields)
         user.texts[Control::MagnificationEdit] = fields.magnification;
         user.texts[Control::BarReductionEdit] = fields.reduction;
         user.checks[Control::QuietZoneMarkCheck] = fields.mark;
+        user.texts[Control::InkEdit] = fields.ink;
         applyPrintSettings(user, state);
     };
     openPrintWindow(ui, state);
@@ -61,6 +67,9 @@ TEST(PrintWindow, PutsTheFieldsInForceAndSaysWhatDiffersFromTheDefaults)
         /* 5*/ {{"80", "0.132"}, {80, 0.132, false}, "80 %" + Dot + "-0.132 mm"},
         /* 6*/ {{"200", "0.331"}, {200, 0.331, false}, "200 %" + Dot + "-0.331 mm"},
         /* 7*/ {{"100", "0.165", true}, {100, 0.165, true}, "-0.165 mm" + Dot + Mark},
+        /* 8*/ {{"100", "0", false, " #e60012 "}, {}, ""},
+        /* 9*/ {{"90", "0", true, "#1a1A1a"}, {90, 0, true, "#1A1A1A"},
+                "90 %" + Dot + Mark + Dot + "#1A1A1A"},
     };
     for (std::size_t row = 0; row < std::size(cases); ++row) {
         const AcceptedCase& c = cases[row];
@@ -105,6 +114,10 @@ TEST(PrintWindow, RefusesAFieldOutOfRangeInPlaceNamingTheRange)
         /*14*/ {{"100", "0,06"}, Control::BarReductionEdit, at100},
         /*15*/ {{"80", "0.133"}, Control::BarReductionEdit, reductionRangeText("0.132", "80")},
         /*16*/ {{"137.5", "1"}, Control::BarReductionEdit, reductionRangeText("0.227", "137.5")},
+        /*17*/ {{"100", "0", false, "E60012"}, Control::InkEdit, InkForm},
+        /*18*/ {{"100", "0", false, "#E6001"}, Control::InkEdit, InkForm},
+        /*19*/ {{"100", "0", false, "#E6001G"}, Control::InkEdit, InkForm},
+        /*20*/ {{"100", "0", false, "#E600120"}, Control::InkEdit, InkForm},
     };
     for (std::size_t row = 0; row < std::size(cases); ++row) {
         const RefusedCase& c = cases[row];
@@ -128,14 +141,16 @@ TEST(PrintWindow, OpensOnTheSettingsInForceAndLeavesThemWhenClosedWithoutApplyin
     SvgState state;
     FakeToolkit ui;
     std::vector<Fields> shown;
+    std::vector<std::optional<Colour>> swatches;
     ui.whilePrintWindowOpen = [&](FakeToolkit& user) {
         shown.push_back({user.texts[Control::MagnificationEdit],
                          user.texts[Control::BarReductionEdit],
-                         user.checks[Control::QuietZoneMarkCheck]});
+                         user.checks[Control::QuietZoneMarkCheck], user.texts[Control::InkEdit]});
+        swatches.push_back(user.swatches[Control::InkSwatchButton]);
         user.texts[Control::MagnificationEdit] = "150";  // then Esc
     };
     openPrintWindow(ui, state);
-    state.printControls = {92.5, 0.06, true};
+    state.printControls = {92.5, 0.06, true, "#1A2B3C"};
     openPrintWindow(ui, state);
 
     ASSERT_EQ(shown.size(), 2u);
@@ -145,8 +160,41 @@ TEST(PrintWindow, OpensOnTheSettingsInForceAndLeavesThemWhenClosedWithoutApplyin
     EXPECT_EQ(shown[1].magnification, "92.5");
     EXPECT_EQ(shown[1].reduction, "0.060");
     EXPECT_TRUE(shown[1].mark);
-    EXPECT_EQ(state.printControls, (PrintControls{92.5, 0.06, true}));
+    EXPECT_EQ(shown[0].ink, "#E60012");
+    EXPECT_EQ(shown[1].ink, "#1A2B3C");
+    EXPECT_EQ(swatches, (std::vector<std::optional<Colour>>{0x1200E6, 0x3C2B1A}));
+    EXPECT_EQ(state.printControls, (PrintControls{92.5, 0.06, true, "#1A2B3C"}));
     EXPECT_FALSE(ui.labels.contains(Control::PrintSummaryLabel));
+}
+
+TEST(PrintWindow, TheSwatchShowsTheInkTypedAndItsDialogWritesTheInk)
+{
+    const struct {
+        Text typed;
+        std::optional<Colour> answer;  // nothing: cancelled
+        Colour dialogStart;
+        Text ink;  // InkEdit afterwards
+        std::optional<Colour> swatch;
+    } cases[] = {
+        /* 0*/ {"#1A2B3C", 0x0000FF, 0x3C2B1A, "#FF0000", 0x0000FF},
+        /* 1*/ {" #1a2b3c ", std::nullopt, 0x3C2B1A, " #1a2b3c ", 0x3C2B1A},
+        /* 2*/ {"#1A2B", 0x102030, 0x1200E6, "#302010", 0x102030},
+        /* 3*/ {"red", std::nullopt, 0x1200E6, "red", std::nullopt},
+    };
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        const auto& c = cases[row];
+        SCOPED_TRACE(testing::Message() << "row " << row);
+        FakeToolkit ui;
+        ui.texts[Control::InkEdit] = c.typed;
+        ui.colourAnswer = c.answer;
+
+        showInkSwatch(ui);
+        chooseInk(ui);
+
+        EXPECT_EQ(ui.colourDialogStarts, std::vector<Colour>{c.dialogStart});
+        EXPECT_EQ(ui.texts[Control::InkEdit], c.ink);
+        EXPECT_EQ(ui.swatches[Control::InkSwatchButton], c.swatch);
+    }
 }
 
 // The field's most is the last step of 0.001 mm below half a module, at every
@@ -166,7 +214,7 @@ TEST(PrintWindow, TheWidestReductionTakenIsTheLastStepBelowHalfAModule)
 TEST(PrintWindow, CopyAndSaveDrawWithTheSettingsInForce)
 {
     const Text list = "6901234567892\r\n\r\n4006381333931";
-    const PrintControls controls{90, 0.06, true};
+    const PrintControls controls{90, 0.06, true, "#1A1A1A"};
     for (const bool stacked : {false, true}) {
         SCOPED_TRACE(stacked ? "stacked" : "rows");
         FakeToolkit ui;
