@@ -143,9 +143,6 @@ std::variant<SvgRequest, QString> readSvgRequest(const QCommandLineParser& parse
     const auto print = readPrintOptions(parser, options.print);
     if (const QString* refusal = std::get_if<QString>(&print))
         return *refusal;
-    if (std::get<std::optional<SymbolKind>>(symbology)
-        && std::get<PrintControls>(print).digits == DigitForm::Outlines)
-        return QStringLiteral("--digits outlines draws EAN-13 codes only, without --symbology");
     return SvgRequest{std::get<std::optional<SymbolKind>>(symbology),
                       std::get<PrintControls>(print), anyPrintOption(parser, options.print)};
 }
@@ -186,7 +183,8 @@ Text documentHeadFor(const SvgRequest& request, const ListExtent& list)
         return printHead(list.extent, controls, request.described);
     const Text head = documentHead(
         list.extent, controls.magnification / 100,
-        familyBounds(*request.family, list.addOnDigits, groupStyle(controls)), controls.ink);
+        familyBounds(*request.family, list.addOnDigits, groupStyle(controls)), controls.ink,
+        controls.digits);
     return request.described ? withFirstChild(head, printDescription(controls)) : head;
 }
 

@@ -7,6 +7,7 @@
 #include "core/family_pattern.h"
 #include "core/group_layout.h"
 #include "core/number_text.h"
+#include "svg/digit_outlines.h"
 
 namespace kt {
 
@@ -85,13 +86,26 @@ std::vector<DigitPlace> digitPlaces(SymbolKind kind)
     }
 }
 
-void appendText(Text& out, double x, double baseline, std::string_view text, bool small = false)
+// One character: a digit, '<' or '>', as text in the face, or as a use of its outline.
+void appendGlyph(Text& out, const GroupStyle& style, double x, double baseline, char c,
+                 bool small = false)
 {
+    const double scale = small ? SmallDigitScale : 1;
+    if (style.digits == DigitForm::Outlines) {
+        // '<' is the outline of '>' turned about the middle of its cell.
+        const bool mirrored = c == '<';
+        const double a = mirrored ? -scale : scale;
+        const double left = mirrored ? x + DigitAdvance * scale : x;
+        out += "<use xlink:href=\"" + outlineReference(mirrored ? '>' : c)
+               + "\" transform=\"matrix(" + doubleToText(a) + " 0 0 " + doubleToText(scale) + ' '
+               + doubleToText(left) + ' ' + doubleToText(baseline) + ")\"/>";
+        return;
+    }
     out += "<text transform=\"matrix(1 0 0 1 " + doubleToText(x) + ' ' + doubleToText(baseline) + ')';
     // Without the size class the attribute sets the size, in every reader.
     out += small ? Text("\" class=\"st0 st1\" font-size=\"") + Text(SmallDigitSize) + "\">"
                  : Text("\" class=\"st0 st1 st2\">");
-    out += text;
+    out += c == '<' ? "&lt;" : c == '>' ? "&gt;" : Text(1, c);
     out += "</text>";
 }
 
@@ -99,13 +113,17 @@ void appendText(Text& out, double x, double baseline, std::string_view text, boo
 // heightOf its first module says, narrowed by reduction.
 template <typename Height>
 void appendBars(Text& out, std::string_view modules, int firstModule, double top,
-                double reduction, Height heightOf)
+                const GroupStyle& style, Height heightOf)
 {
+    const double reduction = style.barReduction;
+    // Outlines carry no class that a host's style could match.
+    const std::string_view rect =
+        style.digits == DigitForm::Outlines ? "<rect x=\"" : "<rect class=\"st0\" x=\"";
     for (std::size_t i = 0; i < modules.size();) {
         const std::size_t end = std::min(modules.find('0', i), modules.size());
         if (end > i) {
             const int module = firstModule + static_cast<int>(i);
-            out += "<rect class=\"st0\" x=\"" + doubleToText(moduleX(module) + reduction / 2)
+            out += Text(rect) + doubleToText(moduleX(module) + reduction / 2)
                    + "\" y=\"" + doubleToText(top) + "\" width=\""
                    + doubleToText(static_cast<double>(end - i) * ModuleWidth - reduction)
                    + "\" height=\"" + doubleToText(heightOf(module)) + "\"/>";
@@ -121,36 +139,39 @@ void appendMainSymbol(Text& out, const FamilyCode& code, double top, const Group
 {
     const Symbology& symbol = facts(code.kind);
     const Layout layout = layoutOf(symbol);
-    appendBars(out, familyModules(code.kind, code.code), 1, top, style.barReduction,
+    appendBars(out, familyModules(code.kind, code.code), 1, top, style,
                [&](int module) {
                    return symbol.isLongBar(module - 1) ? layout.guardBar : layout.dataBar;
                });
     const std::vector<DigitPlace> places = digitPlaces(code.kind);
     for (std::size_t i = 0; i < places.size() && i < code.code.size(); ++i)
-        appendText(out, places[i].x, top + layout.baseline, code.code.substr(i, 1), places[i].small);
+        appendGlyph(out, style, places[i].x, top + layout.baseline, code.code[i], places[i].small);
     // UPC's margins hold its outer digits, and carry no marks.
     if (!style.quietZoneMark || code.kind != SymbolKind::Ean8)
         return;
-    appendText(out, moduleX(1) - symbol.leftLightMargin * ModuleWidth, top + layout.baseline, "&lt;");
+    appendGlyph(out, style, moduleX(1) - symbol.leftLightMargin * ModuleWidth,
+                top + layout.baseline, '<');
     if (code.addOn.empty())
-        appendText(out, moduleX(symbol.modules + 1) + MarkModules * ModuleWidth - DigitAdvance,
-                   top + layout.baseline, "&gt;");
+        appendGlyph(out, style, moduleX(symbol.modules + 1) + MarkModules * ModuleWidth - DigitAdvance,
+                    top + layout.baseline, '>');
 }
 
 void appendAddOn(Text& out, const FamilyCode& code, double top, const GroupStyle& style)
 {
     const Layout layout = layoutOf(facts(code.kind));
     const int first = addOnFirstModule(code.kind);
-    appendBars(out, addOnModules(code.addOn), first, top + layout.addOnTop, style.barReduction,
+    appendBars(out, addOnModules(code.addOn), first, top + layout.addOnTop, style,
                [&](int) { return layout.guardBar - layout.addOnTop; });
     const double baseline = top + layout.addOnTop - AddOnDigitClearance;
     const int symbolPitch = 7 + AddOnSeparatorModules;
     for (std::size_t i = 0; i < code.addOn.size(); ++i)
-        appendText(out, digitOver(first + AddOnStartModules + static_cast<int>(i) * symbolPitch),
-                   baseline, code.addOn.substr(i, 1));
+        appendGlyph(out, style,
+                    digitOver(first + AddOnStartModules + static_cast<int>(i) * symbolPitch),
+                    baseline, code.addOn[i]);
     if (style.quietZoneMark) {
         const int end = first + addOnModules(static_cast<int>(code.addOn.size()));
-        appendText(out, moduleX(end) + MarkModules * ModuleWidth - DigitAdvance, baseline, "&gt;");
+        appendGlyph(out, style, moduleX(end) + MarkModules * ModuleWidth - DigitAdvance, baseline,
+                    '>');
     }
 }
 
@@ -169,6 +190,9 @@ Text buildFamilyGroup(const FamilyCode& code, std::optional<int> row, const Grou
         group.assign(room.data(), size - GroupEnd.size());
     } else {
         group = "<g>";
+        // Outlines are no text: the title keeps the code for whoever selects the group.
+        if (style.digits == DigitForm::Outlines)
+            group += "<title>" + code.code + "</title>";
         appendMainSymbol(group, code, top, style);
     }
     if (!code.addOn.empty())

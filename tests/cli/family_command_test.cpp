@@ -8,6 +8,7 @@
 
 #include "check_documents.h"
 #include "cli_run.h"
+#include "render_tools.h"
 
 namespace kt {
 namespace {
@@ -146,6 +147,29 @@ TEST(FamilyCommand, PrintOptionsApplyToEverySymbology)
             xml.readNext();
         EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     }
+}
+
+TEST(FamilyCommand, DigitsAsOutlinesScanAndShowEveryGlyph)
+{
+    if (!toolsPresent())
+        GTEST_SKIP() << "rsvg-convert or zbarimg missing (scripts/setup installs them)";
+    CliRunner cli;
+    const CliRun run = cli.run({"svg", "--symbology", "ean8", "--digits", "outlines",
+                                "--quiet-zone-mark", "-o", "outlines.svg"},
+                               "9638507+12\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string document = readFile(cli.folder() / "outlines.svg");
+    // No text, no class: eight digits, two of the add-on, '<' and '>'.
+    EXPECT_EQ(document.find("<text"), std::string::npos);
+    EXPECT_EQ(document.find("class=\"st0\""), std::string::npos);
+    const std::regex use("<use ");
+    EXPECT_EQ(std::distance(std::sregex_iterator(document.begin(), document.end(), use),
+                            std::sregex_iterator()),
+              8 + 2 + 2);
+    EXPECT_NE(document.find("<title>96385074</title>"), std::string::npos);
+    ASSERT_EQ(cli.shell("rsvg-convert -b white -d 300 -p 300 -o outlines.png outlines.svg"), 0);
+    ASSERT_EQ(cli.shell("zbarimg --nodbus --raw -q -Sean2.enable outlines.png > read.txt"), 0);
+    EXPECT_EQ(readFile(cli.folder() / "read.txt"), "12\n96385074\n");
 }
 
 TEST(FamilyCommand, TheFrameMakesRoomForTheLongestAddOnInRowsAndStacked)
