@@ -1,7 +1,5 @@
 #include "cli/code_line_reader.h"
 
-#include <climits>
-
 #include "cli/list_line.h"
 #include "core/code_line.h"
 #include "core/symbol.h"
@@ -25,28 +23,20 @@ QString cutLineMessage(int lineNumber)
 
 }  // namespace
 
-CodeLineReader::CodeLineReader(std::FILE* list) : reader_(list, MaxLineKept) {}
+CodeLineReader::CodeLineReader(std::FILE* list) : lines_(list, MaxLineKept) {}
 
 std::optional<std::string_view> CodeLineReader::next()
 {
-    const std::optional<std::string_view> line = reader_.next();
-    if (!line) {
-        if (reader_.failed())
-            error_ = QStringLiteral("cannot read the code list");
+    const std::optional<std::string_view> line = lines_.next();
+    if (!line)
         return {};
-    }
-    if (lineNumber_ == INT_MAX) {
-        error_ = QStringLiteral("more than %1 lines").arg(INT_MAX);
-        return {};
-    }
-    ++lineNumber_;
     const std::string_view code = toCodeLine(*line, scratch_);
-    if (reader_.lineWasCut() && !holdsWholeBody(code)) {
-        error_ = cutLineMessage(lineNumber_);
+    if (lines_.lineWasCut() && !holdsWholeBody(code)) {
+        lines_.refuse(cutLineMessage(lines_.lineNumber()));
         return {};
     }
     if (!code.empty() && !holdsBody(code)) {
-        error_ = shortLineMessage(lineNumber_);
+        lines_.refuse(shortLineMessage(lines_.lineNumber()));
         return {};
     }
     return code;

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "cli/line_reader.h"
+#include "cli/numbered_lines.h"
 #include "core/text.h"
 
 namespace kt::cli {
@@ -23,16 +23,14 @@ public:
     std::optional<std::string_view> next();
 
     // 1-based, of the line last returned.
-    int lineNumber() const { return lineNumber_; }
+    int lineNumber() const { return lines_.lineNumber(); }
 
     // Why reading stopped before the end of the list; empty when it did not.
-    const QString& error() const { return error_; }
+    const QString& error() const { return lines_.error(); }
 
 private:
-    LineReader reader_;
+    NumberedLines lines_;
     Text scratch_;
-    int lineNumber_ = 0;
-    QString error_;
 };
 
 // Says that a line has fewer characters than a code's body.

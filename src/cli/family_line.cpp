@@ -1,7 +1,6 @@
 #include "cli/family_line.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "cli/list_line.h"
 
@@ -67,34 +66,26 @@ std::variant<std::optional<SymbolKind>, QString> readSymbology(const QCommandLin
 }
 
 FamilyLineReader::FamilyLineReader(std::FILE* list, SymbolKind kind)
-    : reader_(list, MaxLineKept), kind_(kind)
+    : lines_(list, MaxLineKept), kind_(kind)
 {
 }
 
 std::optional<std::optional<FamilyCode>> FamilyLineReader::next()
 {
-    const std::optional<std::string_view> line = reader_.next();
-    if (!line) {
-        if (reader_.failed())
-            error_ = QStringLiteral("cannot read the code list");
+    const std::optional<std::string_view> line = lines_.next();
+    if (!line)
         return {};
-    }
-    if (lineNumber_ == INT_MAX) {
-        error_ = QStringLiteral("more than %1 lines").arg(INT_MAX);
-        return {};
-    }
-    ++lineNumber_;
     // A line cut for its length is far longer than any code.
-    const bool cut = reader_.lineWasCut();
+    const bool cut = lines_.lineWasCut();
     if (!cut && toCodeLine(*line, scratch_).empty())
         return std::optional<FamilyCode>();
     const auto read = cut ? std::variant<FamilyCode, CodeFault>(CodeFault::Length)
                           : readFamilyCode(kind_, lineToSystemText(*line));
     if (const FamilyCode* code = std::get_if<FamilyCode>(&read))
         return std::optional(*code);
-    error_ = QStringLiteral("line %1 does not fit %2: %3")
-                 .arg(lineNumber_)
-                 .arg(title(kind_), faultWords(kind_, std::get<CodeFault>(read)));
+    lines_.refuse(QStringLiteral("line %1 does not fit %2: %3")
+                      .arg(lines_.lineNumber())
+                      .arg(title(kind_), faultWords(kind_, std::get<CodeFault>(read))));
     return {};
 }
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <variant>
 
-#include "cli/line_reader.h"
+#include "cli/numbered_lines.h"
 #include "core/family_code.h"
 
 namespace kt::cli {
@@ -33,17 +33,15 @@ public:
     std::optional<std::optional<FamilyCode>> next();
 
     // 1-based, of the line last returned.
-    int lineNumber() const { return lineNumber_; }
+    int lineNumber() const { return lines_.lineNumber(); }
 
     // Why reading stopped before the end of the list; empty when it did not.
-    const QString& error() const { return error_; }
+    const QString& error() const { return lines_.error(); }
 
 private:
-    LineReader reader_;
+    NumberedLines lines_;
     SymbolKind kind_;
     Text scratch_;
-    int lineNumber_ = 0;
-    QString error_;
 };
 
 // The digits of the longest add-on of a line that reads as a code of kind, or longest.
