@@ -6,11 +6,13 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <memory>
 #include <optional>
 
 #include "app/document_text.h"
+#include "app/line_layout.h"
 #include "app/wait_cursor.h"
 
 namespace kt {
@@ -85,6 +87,11 @@ bool isTooLarge(const QString& text)
 LongTextEdit::LongTextEdit(QWidget* parent)
     : QPlainTextEdit(parent)
 {
+    auto* document = new QTextDocument(this);
+    document->setDefaultFont(font());
+    document->setDocumentLayout(new LineLayout(document));
+    setDocument(document);
+    document->documentLayout()->setPaintDevice(viewport());
 }
 
 QMimeData* LongTextEdit::selectionOffer() const
