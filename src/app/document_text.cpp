@@ -13,28 +13,38 @@ namespace {
 
 constexpr char16_t BlockBreak = QChar::ParagraphSeparator;
 
+// Whether c starts a block when inserted: LF, CR, a paragraph separator or a frame mark (CR
+// LF is one break, which only toRawText knows).
+bool breaksBlock(QChar c)
+{
+    switch (c.unicode()) {
+    case u'\n':
+    case u'\r':
+    case BlockBreak:
+    case 0xFDD0:  // beginning of frame
+    case 0xFDD1:  // end of frame
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether inserting c leaves raw, a character of the document's raw text.
+bool becomes(QChar c, QChar raw)
+{
+    return c == raw || (raw == BlockBreak && breaksBlock(c));
+}
+
 // The text as the document would hold it after inserting it: every break that starts a block
-// (LF, CR, CR LF, a paragraph separator, a frame mark) becomes one paragraph separator, as in
-// the document's raw text.
+// becomes one paragraph separator, as in the document's raw text.
 QString toRawText(const QString& text)
 {
     QString raw;
     raw.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        switch (c) {
-        case u'\r':
-            if (i + 1 < text.size() && text[i + 1] == u'\n')
-                ++i;
-            [[fallthrough]];
-        case u'\n':
-        case 0xFDD0:  // beginning of frame
-        case 0xFDD1:  // end of frame
-            raw += QChar(BlockBreak);
-            break;
-        default:
-            raw += QChar(c);
-        }
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        raw += breaksBlock(text[i]) ? QChar(BlockBreak) : text[i];
     }
     return raw;
 }
@@ -43,19 +53,23 @@ QString toRawText(const QString& text)
 
 void setDocumentText(QPlainTextEdit& box, const QString& text)
 {
+    // Without CR LF each character of text stays one of the document's, so the text itself
+    // is compared and inserted: a list of a million lines is not copied once more.
+    if (text.contains(QStringLiteral("\r\n"))) {
+        setDocumentText(box, toRawText(text));
+        return;
+    }
     QTextDocument& document = *box.document();
     const QString before = document.toRawText();
-    const QString after = toRawText(text);
 
-    const qsizetype shorter = std::min(before.size(), after.size());
+    const qsizetype shorter = std::min(before.size(), text.size());
     const qsizetype head =
-        std::mismatch(before.begin(), before.begin() + shorter, after.begin()).first
-        - before.begin();
-    const qsizetype tail =
-        std::mismatch(before.rbegin(), before.rend() - head, after.rbegin(),
-                      after.rend() - head)
-            .first
-        - before.rbegin();
+        std::mismatch(text.begin(), text.begin() + shorter, before.begin(), becomes).first
+        - text.begin();
+    const qsizetype tail = std::mismatch(text.rbegin(), text.rend() - head, before.rbegin(),
+                                         before.rend() - head, becomes)
+                               .first
+                           - text.rbegin();
     const qsizetype removed = before.size() - head - tail;
     // Removing costs about as much per line as inserting; past that, a fresh fill is cheaper.
     if (removed > head + tail) {
@@ -69,7 +83,7 @@ void setDocumentText(QPlainTextEdit& box, const QString& text)
     QTextCursor cursor(&document);
     cursor.setPosition(static_cast<int>(head));
     cursor.setPosition(static_cast<int>(head + removed), QTextCursor::KeepAnchor);
-    cursor.insertText(after.sliced(head, after.size() - head - tail));
+    cursor.insertText(head + tail == 0 ? text : text.sliced(head, text.size() - head - tail));
     document.setUndoRedoEnabled(true);
     box.setTextCursor(QTextCursor(&document));
     box.verticalScrollBar()->setValue(0);
