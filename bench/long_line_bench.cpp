@@ -2,7 +2,8 @@
 // codes pasted into the code list, and into the separator window's source box and converted
 // there. Each is timed beside a NewSequenceButton click of a million zero-padded, verified
 // codes in the same iteration, so that a busy machine slows both alike. Then the largest
-// pastes a box takes, with the memory they hold.
+// pastes and conversions a box takes, with the memory they hold; run each in a process of its
+// own (--benchmark_filter=pasteLargest/kind:N), so that none finds the pages of another.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "app/code_list_edit.h"
 #include "app/control_tag.h"
@@ -26,6 +28,7 @@
 #include "app/qt_toolkit.h"
 #include "app/separator_window.h"
 #include "commands/clear.h"
+#include "commands/text_size.h"
 
 namespace kt {
 namespace {
@@ -189,13 +192,13 @@ BENCHMARK(pasteAndConvertCommaLine)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
-// The peak memory of the process since the last reset, in bytes.
-std::size_t peakMemory()
+// A figure of /proc/self/status, in bytes.
+std::size_t memoryFigure(std::string_view name)
 {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:"))
-            return std::stoull(line.substr(6)) * 1024;
+        if (line.starts_with(name))
+            return std::stoull(line.substr(name.size())) * 1024;
     }
     return 0;
 }
@@ -205,45 +208,85 @@ void resetPeakMemory()
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-// The largest pastes a box takes, into the empty list: a million codes, as many empty lines,
-// and one line of as many characters. "bytes per byte" is the peak memory above what the
-// window held before, over the pasted bytes; the time must stay far below a frozen window's.
-void pasteLargest(benchmark::State& state)
+// count lines of line, each ended by a line feed.
+QString lines(std::int64_t count, const QString& line)
+{
+    return (line + u'\n').repeated(count);
+}
+
+// A line of count codes, a comma after each.
+QString codesWithCommas(std::int64_t count)
 {
     QString text;
-    switch (state.range(0)) {
-    case 0:
-        for (int i = 0; i < Million; ++i)
-            text += QString::number(6'901'200'000'000LL + i) + u'\n';
-        break;
-    case 1:
-        text = QString(LongTextEdit::MaxLineBreaks, u'\n');
-        break;
-    default:
-        text = QString(LongTextEdit::MaxCharacters, u'7');
+    text.reserve(count * 14);
+    for (std::int64_t i = 0; i < count; ++i)
+        text += QString::number(6'901'200'000'000LL + i) + u',';
+    return text;
+}
+
+// The largest pastes and conversions a box takes (boxTakes), into the empty list or through
+// the separator window. Per pasted byte, "peak" is the most memory the process held above
+// the window at rest, "held" what it still holds once the work is done and drawn; the time
+// must stay far below a frozen window's.
+enum Kind {
+    MillionCodes,          // a million code lines, the realistic largest list
+    LeastTextPerLine,      // the most line breaks with the fewest characters a line
+    EmptyLines,            // the most empty lines
+    OneLine,               // the most characters, on one line
+    ConvertedCodes,        // a million codes on one line, converted with ","
+    LeastTextPerLineConverted,  // the most pieces of the fewest characters, converted
+};
+
+QString largestText(Kind kind)
+{
+    switch (kind) {
+    case MillionCodes:
+        return lines(Million, QStringLiteral("6901200000000"));
+    case LeastTextPerLine:
+        return lines(MaxTextLineBreaks, QString(MinLineCharacters - 1, u'7'));
+    case EmptyLines:
+        return QString(FreeLineBreaks, u'\n');
+    case OneLine:
+        return QString(MaxTextCharacters, u'7');
+    case ConvertedCodes:
+        return codesWithCommas(Million);
+    case LeastTextPerLineConverted:
+        // Each piece and its CR LF: MinLineCharacters.
+        return (QString(MinLineCharacters - 2, u'7') + u',').repeated(MaxTextLineBreaks);
     }
+    return {};
+}
+
+void pasteLargest(benchmark::State& state)
+{
+    const auto kind = static_cast<Kind>(state.range(0));
+    const bool converted = kind == ConvertedCodes || kind == LeastTextPerLineConverted;
+    const QString text = largestText(kind);
     Window window;
     QApplication::clipboard()->setText(text);
-    double bytesPerByte = 0;
+    double peak = 0;
+    double held = 0;
     for (auto _ : state) {
         window.clear();
         // Pages freed earlier would take the paste unseen.
         malloc_trim(0);
         resetPeakMemory();
-        const std::size_t before = peakMemory();
-        const double seconds = window.pasteIntoList();
+        const std::size_t before = memoryFigure("VmHWM:");
+        const double seconds = converted ? window.pasteAndConvert() : window.pasteIntoList();
         state.SetIterationTime(seconds);
-        const std::size_t peak = peakMemory();
-        bytesPerByte = static_cast<double>(peak - std::min(peak, before))
-                       / static_cast<double>(text.size());
+        peak = static_cast<double>(memoryFigure("VmHWM:") - before);
+        malloc_trim(0);
+        held = static_cast<double>(memoryFigure("VmRSS:")) - static_cast<double>(before);
+        if (window.list().empty())
+            state.SkipWithError("the list is empty: the text was refused");
     }
-    state.counters["bytes per byte"] = bytesPerByte;
+    state.counters["peak per byte"] = peak / static_cast<double>(text.size());
+    state.counters["held per byte"] = held / static_cast<double>(text.size());
+    state.counters["MB held"] = held / 1e6;
 }
 BENCHMARK(pasteLargest)
     ->ArgName("kind")
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
+    ->DenseRange(MillionCodes, LeastTextPerLineConverted)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

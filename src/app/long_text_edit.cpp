@@ -14,6 +14,8 @@
 #include "app/document_text.h"
 #include "app/line_layout.h"
 #include "app/wait_cursor.h"
+#include "codepage/system_text.h"
+#include "commands/text_size.h"
 
 namespace kt {
 
@@ -75,12 +77,6 @@ qsizetype lineBreaksIn(const QString& text)
     return breaks;
 }
 
-// Whether a paste brings more than a box takes in reasonable time and memory.
-bool isTooLarge(const QString& text)
-{
-    return text.size() > LongTextEdit::MaxCharacters
-           || lineBreaksIn(text) > LongTextEdit::MaxLineBreaks;
-}
 
 }  // namespace
 
@@ -138,12 +134,9 @@ void LongTextEdit::insertFromMimeData(const QMimeData* source)
         return;
     const WaitCursor wait;
     const QString text = source->text();
-    if (isTooLarge(text)) {
+    if (!boxTakes({text.size(), lineBreaksIn(text)})) {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("错误！"),
-                        QStringLiteral("粘贴的文本过长：一次最多粘贴%1个字符、%2行")
-                            .arg(MaxCharacters)
-                            .arg(MaxLineBreaks),
-                        QMessageBox::Ok, window());
+                        fromSystemText(pasteTooLargeMessage()), QMessageBox::Ok, window());
         const WaitCursorPause pause;
         box.exec();
         return;

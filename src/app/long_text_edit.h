@@ -2,9 +2,9 @@
 // A multi-line box that may hold a million lines: the code list and the separator window's
 // source box. What the box does at that size in one go (paste, cut, select all, undo, redo,
 // and the same from its context menu) shows the wait cursor; a paste larger than the box
-// takes in reasonable time and memory is refused before anything changes; and selecting
-// text offers it to other programs (the X primary selection) without copying it until one
-// asks.
+// takes in reasonable time and memory (boxTakes) is refused before anything changes; and
+// selecting text offers it to other programs (the X primary selection) without copying it
+// until one asks.
 
 #include <QPlainTextEdit>
 
@@ -12,11 +12,6 @@ namespace kt {
 
 class LongTextEdit : public QPlainTextEdit {
 public:
-    // The most that one paste brings: a million codes with their line breaks. A line costs the
-    // box far more than a character (an empty one about 500 bytes), so both are counted.
-    static constexpr qsizetype MaxCharacters = 15'000'000;
-    static constexpr qsizetype MaxLineBreaks = 1'000'000;
-
     explicit LongTextEdit(QWidget* parent);
 
     // What selecting text offers other programs: the plain text, made when it is asked for.

@@ -1,5 +1,7 @@
 #include "commands/separator.h"
 
+#include "commands/messages.h"
+#include "commands/text_size.h"
 #include "core/text.h"
 #include "toolkit/busy.h"
 
@@ -13,9 +15,16 @@ void openSeparatorWindow(Toolkit& ui)
 void convertSeparators(Toolkit& ui)
 {
     const BusyCursor busy(ui);
-    const Text source = ui.editText(Control::SourceTextEdit);
-    const Text separator = ui.editText(Control::SeparatorEdit);
-    ui.setEditText(Control::CodeListEdit, replaceText(source, separator, "\r\n"));
+    const Text lines = replaceText(ui.editText(Control::SourceTextEdit),
+                                   ui.editText(Control::SeparatorEdit), "\r\n");
+    if (!boxTakes(textSizeOf(lines))) {
+        ui.showMessage(conversionTooLargeMessage(), ErrorTitle, MessageIcon::Error,
+                       MessageOwner::None);
+        return;
+    }
+    // The source box, about to close, gives back what it holds before the list grows.
+    ui.setEditText(Control::SourceTextEdit, Text());
+    ui.setEditText(Control::CodeListEdit, lines);
     ui.closeSeparatorWindow();
 }
 

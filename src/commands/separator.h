@@ -8,7 +8,8 @@ namespace kt {
 void openSeparatorWindow(Toolkit& ui);
 
 // Puts SourceTextEdit into CodeListEdit with every SeparatorEdit text turned into a line
-// break, then closes SeparatorWindow.
+// break, then closes SeparatorWindow; a result larger than a box takes (boxTakes) is refused
+// with a message, the list unchanged and the window open.
 void convertSeparators(Toolkit& ui);
 
 }  // namespace kt

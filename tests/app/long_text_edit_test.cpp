@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "app/long_text_edit.h"
+#include "commands/text_size.h"
 #include "main_window_fixture.h"
 #include "modal_closer.h"
 
@@ -136,29 +137,60 @@ TEST_F(LongTextEditTest, LongWorkFromTheContextMenuShowsTheWaitCursor)
     }
 }
 
-// A paste past the size a box takes is refused with a message and changes nothing.
+// Lines of text, each line followed by a line break.
+QString lines(qsizetype count, const QString& line, const QString& lineBreak)
+{
+    return (line + lineBreak).repeated(count);
+}
+
+// A paste past the size a box takes is refused with a message and changes nothing; up to
+// that size it goes in. Past the free line breaks, a line must hold its characters on
+// average, the line break counted (CR LF is one line break of two characters).
 TEST_F(LongTextEditTest, APasteLargerThanTheBoxTakesIsRefused)
 {
-    const qsizetype characters = LongTextEdit::MaxCharacters;
-    const qsizetype lines = LongTextEdit::MaxLineBreaks;
-    const QString cases[] = {
-        QString(characters + 1, u'7'),
-        QString(lines + 1, u'\n'),
-        QString(lines + 1, u'\r'),
-        QString(lines + 1, QChar::ParagraphSeparator),
-        QString(lines, u'\n') + u'\r',
+    const qsizetype many = FreeLineBreaks + 1;
+    // Lines that, with a break of one character, hold just enough characters, and one less.
+    const QString enough(MinLineCharacters - 1, u'7');
+    const QString fewer(MinLineCharacters - 2, u'7');
+    const QString crLfFewer(MinLineCharacters - 3, u'7');
+    const QChar paragraph = QChar::ParagraphSeparator;
+    const struct {
+        QString text;
+        bool taken;
+    } cases[] = {
+        {QString(MaxTextCharacters + 1, u'7'), false},
+        {lines(MaxTextLineBreaks + 1, enough, QStringLiteral("\n")), false},
+        {QString(FreeLineBreaks, u'\n'), true},
+        {QString(many, u'\n'), false},
+        {lines(many, enough, QStringLiteral("\n")), true},
+        {lines(many, fewer, QStringLiteral("\n")), false},
+        {lines(many, fewer, QStringLiteral("\r\n")), true},
+        {lines(many, crLfFewer, QStringLiteral("\r\n")), false},
+        {lines(many, enough, QStringLiteral("\r")), true},
+        {lines(many, fewer, QStringLiteral("\r")), false},
+        {lines(many, enough, paragraph), true},
+        {lines(many, fewer, paragraph), false},
     };
     for (auto [boxName, box] : boxes()) {
         for (std::size_t row = 0; row < std::size(cases); ++row) {
             SCOPED_TRACE(testing::Message() << boxName << " row " << row);
             box->setPlainText(QStringLiteral("0123456789"));
             box->moveCursor(QTextCursor::Start);
-            QApplication::clipboard()->setText(cases[row]);
+            QApplication::clipboard()->setText(cases[row].text);
             std::optional<ModalCloser> closer(std::in_place);
             box->paste();
+            if (cases[row].taken) {
+                EXPECT_TRUE(closer->seen.empty());
+                EXPECT_EQ(box->document()->characterCount(),
+                          11 + cases[row].text.size()
+                              - cases[row].text.count(QStringLiteral("\r\n")));
+                EXPECT_TRUE(box->document()->isUndoAvailable());
+                continue;
+            }
             ASSERT_EQ(closer->seen.size(), 1u);
-            EXPECT_TRUE(closer->seen[0].text.startsWith(QStringLiteral("粘贴的文本过长")))
-                << closer->seen[0].text.toStdString();
+            EXPECT_EQ(closer->seen[0].text,
+                      QStringLiteral("粘贴的文本过长：一次最多粘贴15000000个字符、1000000行；"
+                                     "超过10000行时平均每行至少6个字符"));
             EXPECT_FALSE(closer->seen[0].waitCursor) << "a box that waits for the user";
             EXPECT_EQ(box->toPlainText(), QStringLiteral("0123456789"));
             EXPECT_FALSE(waitCursorShown());

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "commands/messages.h"
 #include "commands/separator.h"
+#include "commands/text_size.h"
 #include "fake_toolkit.h"
 
 namespace kt {
@@ -39,8 +41,63 @@ TEST(ConvertSeparators, ReplacesTheListWithOnePiecePerLineAndCloses)
 
         EXPECT_EQ(ui.texts[Control::CodeListEdit], c.list);
         EXPECT_EQ(ui.log, (std::vector<std::string>{"openSeparatorWindow", "setEditText",
-                                                     "closeSeparatorWindow"}));
+                                                     "setEditText", "closeSeparatorWindow"}));
         EXPECT_TRUE(ui.messages.empty());
+    }
+}
+
+// A result larger than a box takes is refused before the list changes; the window stays open
+// for another separator. The result's line breaks count: the source's and the separator's.
+TEST(ConvertSeparators, RefusesAResultLargerThanABoxTakes)
+{
+    // 转换后的文本过长：最多15000000个字符、1000000行；超过10000行时平均每行至少6个字符
+    const Text message =
+        "\xD7\xAA\xBB\xBB\xBA\xF3\xB5\xC4\xCE\xC4\xB1\xBE\xB9\xFD\xB3\xA4\xA3\xBA\xD7\xEE\xB6\xE0"
+        "15000000\xB8\xF6\xD7\xD6\xB7\xFB\xA1\xA2" "1000000\xD0\xD0\xA3\xBB\xB3\xAC\xB9\xFD"
+        "10000\xD0\xD0\xCA\xB1\xC6\xBD\xBE\xF9\xC3\xBF\xD0\xD0\xD6\xC1\xC9\xD9"
+        "6\xB8\xF6\xD7\xD6\xB7\xFB";
+    auto repeated = [](const Text& piece, std::int64_t count) {
+        Text text;
+        for (std::int64_t i = 0; i < count; ++i)
+            text += piece;
+        return text;
+    };
+    const std::int64_t many = FreeLineBreaks + 1;
+    static_assert(MinLineCharacters == 6, "the rows below hold lines of 5 and 6 characters");
+    const struct {
+        Text source;
+        bool taken;
+    } cases[] = {
+        {repeated("1234,", many), true},  // lines of 4 characters and CR LF
+        {repeated("123,", many), false},
+        {repeated("123\r\n", many), false},
+        {repeated("123456789,", MaxTextLineBreaks + 1), false},
+        // The comma turns into CR LF: one character more.
+        {Text(MaxTextCharacters - 2, '7') + ",", true},
+        {Text(MaxTextCharacters - 1, '7') + ",", false},
+    };
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        SCOPED_TRACE(testing::Message() << "row " << row);
+        FakeToolkit ui;
+        ui.texts[Control::CodeListEdit] = "4006381333931\r\n";
+        ui.whileSeparatorWindowOpen = [&](FakeToolkit& user) {
+            user.texts[Control::SourceTextEdit] = cases[row].source;
+            user.texts[Control::SeparatorEdit] = ",";
+            convertSeparators(user);
+        };
+
+        openSeparatorWindow(ui);
+
+        if (cases[row].taken) {
+            EXPECT_TRUE(ui.messages.empty());
+            EXPECT_NE(ui.texts[Control::CodeListEdit], "4006381333931\r\n");
+            continue;
+        }
+        EXPECT_EQ(ui.messages, (std::vector<RecordedMessage>{{message, ErrorTitle,
+                                                               MessageIcon::Error,
+                                                               MessageOwner::None}}));
+        EXPECT_EQ(ui.texts[Control::CodeListEdit], "4006381333931\r\n");
+        EXPECT_EQ(ui.log, (std::vector<std::string>{"openSeparatorWindow", "message " + message}));
     }
 }
 
