@@ -238,6 +238,24 @@ TEST_F(PrintWindowTest, DigitsAsOutlinesLastAndCopyRefusesACodeTheyCannotDraw)
     EXPECT_NE(QApplication::clipboard()->text(), "");
 }
 
+// The longest summary the settings give is read whole.
+TEST_F(PrintWindowTest, TheSummaryOfEverySettingChangedFitsItsLine)
+{
+    whilePrintWindowOpen(window, [](PrintWindow& printWindow) {
+        controlOf<QLineEdit>(printWindow, Control::MagnificationEdit).setText("137.5");
+        controlOf<QLineEdit>(printWindow, Control::BarReductionEdit).setText("0.227");
+        controlOf<QCheckBox>(printWindow, Control::QuietZoneMarkCheck).setChecked(true);
+        controlOf<QCheckBox>(printWindow, Control::DigitOutlinesCheck).setChecked(true);
+        controlOf<QLineEdit>(printWindow, Control::InkEdit).setText("#888888");
+        QTest::keyClick(focused(), Qt::Key_Return);
+    });
+    click(Control::PrintSettingsButton);
+    const auto& label = *static_cast<QLabel*>(window.control(Control::PrintSummaryLabel));
+    EXPECT_EQ(label.text(), "137.5 % · -0.227 mm · 静区标记 · 数字转曲 · #888888");
+    EXPECT_TRUE(label.wordWrap());
+    EXPECT_LE(label.heightForWidth(label.width()), label.height());
+}
+
 // The way to the settings and what they say take room that no control of the window uses.
 TEST_F(PrintWindowTest, ItsButtonAndSummaryLeaveEveryOtherControlWhereItIs)
 {
