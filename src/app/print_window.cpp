@@ -66,17 +66,19 @@ PrintWindow::PrintWindow(QWidget& owner, Toolkit& ui, SvgState& state)
 
     auto* mark = new QCheckBox(QStringLiteral("静区标记（>）"), this);
     place(*mark, Control::QuietZoneMarkCheck, {24, 116, 286, 30});
+    auto* outlines = new QCheckBox(QStringLiteral("数字转曲（轮廓）"), this);
+    place(*outlines, Control::DigitOutlinesCheck, {24, 150, 286, 30});
 
-    addLabel(*this, QStringLiteral("油墨"), {24, 154, 170, 36});
-    QLineEdit& ink = addField(*this, Control::InkEdit, {200, 154, 110, 36});
+    addLabel(*this, QStringLiteral("油墨"), {24, 188, 170, 36});
+    QLineEdit& ink = addField(*this, Control::InkEdit, {200, 188, 110, 36});
     connect(&ink, &QLineEdit::textChanged, this, [&ui] { showInkSwatch(ui); });
     auto* swatch = new QPushButton(this);
-    place(*swatch, Control::InkSwatchButton, {318, 154, 36, 36});
+    place(*swatch, Control::InkSwatchButton, {318, 188, 36, 36});
     swatch->setAutoDefault(false);
     swatch->setToolTip(QStringLiteral("选择油墨颜色"));
     connect(swatch, &QPushButton::clicked, this, [&ui] { chooseInk(ui); });
 
-    QLabel& refusal = addLabel(*this, QString(), {24, 198, 404, 50});
+    QLabel& refusal = addLabel(*this, QString(), {24, 232, 404, 50});
     tagControl(refusal, Control::PrintRefusalLabel);
     refusal.setWordWrap(true);
     QPalette palette = refusal.palette();
@@ -84,7 +86,7 @@ PrintWindow::PrintWindow(QWidget& owner, Toolkit& ui, SvgState& state)
     refusal.setPalette(palette);
 
     auto* ok = new QPushButton(QStringLiteral("确定"), this);
-    place(*ok, Control::PrintOkButton, {308, 254, 120, 40});
+    place(*ok, Control::PrintOkButton, {308, 288, 120, 40});
     // Enter applies the settings from any field.
     ok->setAutoDefault(false);
     ok->setDefault(true);

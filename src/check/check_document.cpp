@@ -221,6 +221,23 @@ std::vector<CodeCheck> checkOrphans(std::vector<PlacedText>& texts, const Page& 
     return checks;
 }
 
+Result<DocumentCheck> checkPage(const Scene& scene, const Page& page, const Picture* picture,
+                                const std::function<void(int, int)>& progress)
+{
+    PlacedTexts placed = placeTexts(scene, page);
+    const Marks marks = sortMarks(std::move(placed.marks));
+    const Result<std::vector<SymbolOnPage>> symbols =
+        findEverySymbol({scene, page, marks, progress, picture});
+    if (!symbols)
+        return symbols.reason();
+    DocumentCheck result;
+    for (const SymbolOnPage& one : *symbols)
+        result.codes.push_back(checkSymbol(one, placed.texts, page));
+    for (CodeCheck& orphan : checkOrphans(placed.texts, page))
+        result.codes.push_back(std::move(orphan));
+    return result;
+}
+
 }  // namespace
 
 int DocumentCheck::count() const
@@ -240,17 +257,25 @@ bool DocumentCheck::passes() const
 Result<DocumentCheck> checkDocument(const Scene& scene, const Page& page,
                                     const std::function<void(int, int)>& progress)
 {
-    PlacedTexts placed = placeTexts(scene, page);
-    const Marks marks = sortMarks(std::move(placed.marks));
-    const Result<std::vector<SymbolOnPage>> symbols =
-        findEverySymbol({scene, page, marks, progress});
-    if (!symbols)
-        return symbols.reason();
-    DocumentCheck result;
-    for (const SymbolOnPage& one : *symbols)
-        result.codes.push_back(checkSymbol(one, placed.texts, page));
-    for (CodeCheck& orphan : checkOrphans(placed.texts, page))
-        result.codes.push_back(std::move(orphan));
+    return checkPage(scene, page, nullptr, progress);
+}
+
+Result<DocumentCheck> checkPicture(const Picture& picture, double dpi,
+                                   const std::function<void(int, int)>& progress)
+{
+    Page page;
+    page.cssWidth = picture.width;
+    page.cssHeight = picture.height;
+    page.pixelsPerMm = dpi / MmPerInch;
+    page.width = picture.width;
+    page.height = picture.height;
+    Result<DocumentCheck> result = checkPage(Scene{}, page, &picture, progress);
+    if (result)
+        result->unchecked
+            << QStringLiteral("digits with no barcode above them, which only texts show")
+            << QStringLiteral("codes drawn over one another, which show as one")
+            << QStringLiteral("whether a character beside the bars may stand in their light "
+                              "margin: one that reaches their rows counts as drawn there");
     return result;
 }
 

@@ -44,6 +44,8 @@ struct CodeCheck {
 
 struct DocumentCheck {
     std::vector<CodeCheck> codes;
+    // What the check could not look at, in a designer's words.
+    QStringList unchecked;
 
     // The codes drawn, those over one another counted each.
     int count() const;
@@ -56,5 +58,10 @@ struct DocumentCheck {
 // width and height set.
 Result<DocumentCheck> checkDocument(const Scene& scene, const Page& page,
                                     const std::function<void(int, int)>& progress = {});
+
+// The same for a picture of a page at dpi, as another program drew it. A picture holds no
+// texts: the digits are read from their shapes, and what only texts tell is unchecked.
+Result<DocumentCheck> checkPicture(const Picture& picture, double dpi,
+                                   const std::function<void(int, int)>& progress = {});
 
 }  // namespace kt::check

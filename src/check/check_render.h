@@ -1,5 +1,6 @@
 #pragma once
-// A document drawn by librsvg at a chosen resolution, one part of the page at a time.
+// A document drawn by librsvg at a chosen resolution, one part of the page at a time; or a
+// picture of one read from a PNG file.
 
 #include <QByteArray>
 #include <QString>
@@ -14,6 +15,8 @@
 #include "check/raster_view.h"
 
 namespace kt::check {
+
+inline constexpr double MmPerInch = 25.4;
 
 // The page as the renderer lays it out.
 struct Page {
@@ -63,6 +66,29 @@ bool fitPage(Page& page, double most);
 
 // The highest whole resolution, at most dpi, at which page takes no more than most pixels.
 int fittingDpi(const Page& page, double dpi, double most);
+
+// A picture of a page, already drawn: one 0x00RRGGBB word a pixel, on white where it is
+// transparent.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+
+    // The part of it in area, which it holds.
+    RasterView view(const PixelBox& area, double pixelsPerMm) const
+    {
+        return {area.width(), area.height(),
+                pixels.data() + static_cast<std::size_t>(area.top) * width + area.left,
+                static_cast<std::size_t>(width), pixelsPerMm, area.left, area.top};
+    }
+};
+
+// A picture is held whole, and twice while it is read: 80 million pixels, an A3 page at
+// 600 dpi, take 320 MB a copy.
+inline constexpr double MostPicturePixels = 80e6;
+
+// The pixels of a PNG file; the decoder's message when it cannot read them.
+Result<Picture> readPng(const QByteArray& bytes);
 
 // Draws source on white over area of page into out, whose memory is reused; the renderer's
 // message when it cannot.

@@ -110,6 +110,14 @@ QString codeText(const CodeCheck& code)
     return text;
 }
 
+QString uncheckedLines(const DocumentCheck& check)
+{
+    QString lines;
+    for (const QString& unchecked : check.unchecked)
+        lines += QStringLiteral("not checked: %1\n").arg(unchecked);
+    return lines;
+}
+
 }  // namespace
 
 QString checkTable(const DocumentCheck& check)
@@ -120,7 +128,7 @@ QString checkTable(const DocumentCheck& check)
                             QStringLiteral("quiet L/R"), QStringLiteral("bar gain mm"),
                             QStringLiteral("grade"),     QStringLiteral("result")};
     if (check.codes.empty())
-        return QStringLiteral("no barcode found\n");
+        return QStringLiteral("no barcode found\n") + uncheckedLines(check);
     std::vector<QStringList> rows{heads};
     for (const CodeCheck& code : check.codes) {
         rows.push_back({codeText(code),
@@ -157,7 +165,7 @@ QString checkTable(const DocumentCheck& check)
                  .arg(check.count())
                  .arg(check.count() - failed)
                  .arg(failed);
-    return table;
+    return table + uncheckedLines(check);
 }
 
 QByteArray checkJson(const DocumentCheck& check, const QString& file, double dpi)
@@ -194,7 +202,8 @@ QByteArray checkJson(const DocumentCheck& check, const QString& file, double dpi
                            {QStringLiteral("dpi"), dpi},
                            {QStringLiteral("count"), check.count()},
                            {QStringLiteral("pass"), check.passes()},
-                           {QStringLiteral("codes"), codes}};
+                           {QStringLiteral("codes"), codes},
+                           {QStringLiteral("unchecked"), QJsonArray::fromStringList(check.unchecked)}};
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

@@ -177,7 +177,7 @@ public:
 private:
     using Job = std::function<void(std::size_t index, Raster& raster, Findings& out)>;
     void inParallel(std::size_t count, const Job& job, bool reports);
-    bool draw(const PixelBox& area, Raster& raster, Findings& out) const;
+    std::optional<RasterView> draw(const PixelBox& area, Raster& raster, Findings& out) const;
     void examine(const RasterView& view, const FoundSymbol& found, Findings& out) const;
     void readTile(const Tile& tile, Raster& raster, Findings& out) const;
     void readAlone(const FoundSymbol& found, Raster& raster, Findings& out) const;
@@ -220,13 +220,19 @@ void SheetReader::inParallel(std::size_t count, const Job& job, bool reports)
         thread.join();
 }
 
-bool SheetReader::draw(const PixelBox& area, Raster& raster, Findings& out) const
+// The page's pixels over area, drawn into raster unless the page is a picture.
+std::optional<RasterView> SheetReader::draw(const PixelBox& area, Raster& raster,
+                                            Findings& out) const
 {
+    if (input_.picture)
+        return input_.picture->view(area, input_.page.pixelsPerMm);
     const Result<Done> drawn =
         renderArea(sourceWith(input_.scene, items_.within(area)), input_.page, area, raster);
-    if (!drawn)
+    if (!drawn) {
         out.failed = drawn.reason();
-    return bool(drawn);
+        return std::nullopt;
+    }
+    return raster.view(input_.page.pixelsPerMm);
 }
 
 void SheetReader::examine(const RasterView& view, const FoundSymbol& found, Findings& out) const
@@ -253,14 +259,14 @@ void SheetReader::examine(const RasterView& view, const FoundSymbol& found, Find
 
 void SheetReader::readTile(const Tile& tile, Raster& raster, Findings& out) const
 {
-    if (!draw(tile.drawn, raster, out))
+    const std::optional<RasterView> view = draw(tile.drawn, raster, out);
+    if (!view)
         return;
-    const RasterView view = raster.view(input_.page.pixelsPerMm);
-    for (const FoundSymbol& found : outermost(findSymbols(view, step_, Kinds))) {
+    for (const FoundSymbol& found : outermost(findSymbols(*view, step_, Kinds))) {
         if (!owns(tile.own, found))
             continue;
         if (tile.drawn.holds(viewOf(found, step_, input_.page)))
-            examine(view, found, out);
+            examine(*view, found, out);
         else
             out.cut.push_back(found);
     }
@@ -273,13 +279,13 @@ void SheetReader::readAlone(const FoundSymbol& found, Raster& raster, Findings& 
     const std::int64_t most = SymbolTiles * TilePixels;
     if (area.pixels() > most)
         area.bottom = area.top + static_cast<int>(most / area.width());
-    if (!draw(area, raster, out))
+    const std::optional<RasterView> view = draw(area, raster, out);
+    if (!view)
         return;
-    const RasterView view = raster.view(input_.page.pixelsPerMm);
-    for (const FoundSymbol& again : outermost(findSymbols(view, step_, Kinds))) {
+    for (const FoundSymbol& again : outermost(findSymbols(*view, step_, Kinds))) {
         if (again.firstRow() == found.firstRow()
             && std::abs(again.left - found.left) < found.module) {
-            examine(view, again, out);
+            examine(*view, again, out);
             return;
         }
     }

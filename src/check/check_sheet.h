@@ -40,6 +40,8 @@ struct SheetInput {
     const Page& page;             // its width and height set
     const Marks& marks;
     std::function<void(int, int)> progress;  // parts done of parts, may be empty
+    // The page already drawn, of the page's size; else the scene is drawn.
+    const Picture* picture = nullptr;
 };
 
 // The most pixels a tile draws (two tiles are drawn at once), and the rows between two rows

@@ -8,12 +8,15 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <optional>
 
 #include "check/check_document.h"
 #include "check/check_render.h"
 #include "check/check_report.h"
 #include "check/check_result.h"
 #include "check/check_scene.h"
+#include "check/png_header.h"
 #include "cli/cli.h"
 #include "cli/command_line.h"
 #include "cli/file_name.h"
@@ -36,21 +39,26 @@ constexpr qint64 ReadPiece = qint64{1} << 20;
 // The renderer keeps about 2 kB for every element it draws.
 constexpr int MostElements = 200'000;
 
-int unreadable(const QString& file, const QString& why)
+const QString Svg = QStringLiteral("SVG");
+const QString Png = QStringLiteral("PNG");
+
+int unreadable(const QString& file, const QString& why, const QString& as = Svg)
 {
-    printError(Name, QStringLiteral("'%1' cannot be read as SVG: %2").arg(file, why));
+    printError(Name, QStringLiteral("'%1' cannot be read as %2: %3").arg(file, as, why));
     return UsageError;
 }
 
 // The same, saying where in the document the reason lies when it lies somewhere.
-int unreadable(const QString& file, const check::Reason& why)
+int unreadable(const QString& file, const check::Reason& why, const QString& as = Svg)
 {
     if (why.line == 0)
-        return unreadable(file, why.text);
-    return unreadable(file, QStringLiteral("%1 (line %2, column %3)")
-                                .arg(why.text)
-                                .arg(why.line)
-                                .arg(why.column));
+        return unreadable(file, why.text, as);
+    return unreadable(file,
+                      QStringLiteral("%1 (line %2, column %3)")
+                          .arg(why.text)
+                          .arg(why.line)
+                          .arg(why.column),
+                      as);
 }
 
 // The document's bytes, read a piece at a time so that an endless input is refused too.
@@ -110,7 +118,7 @@ QString fitPage(check::Page& page, int dpi, bool filtered)
         .arg(advice);
 }
 
-int checkFile(const QString& file, int resolution, bool json);
+int checkFile(const QString& file, std::optional<int> resolution, bool json);
 
 }  // namespace
 
@@ -122,13 +130,17 @@ int runCheck(const QStringList& arguments)
         "with zbar and measures each on the render: the code read and the digits\n"
         "written under it, the module (X) and the size against the nominal 0.330 mm, the\n"
         "bars' height, the light margins (quiet zones, at least 11 and 7 modules) and the\n"
-        "bars' mean width against nominal. Exit status 0 when every code passes, 1 when\n"
-        "any fails, 2 when the file cannot be read as SVG."));
+        "bars' mean width against nominal. A PNG file is taken as such a render, made by\n"
+        "another program: it is measured as it is, its digits read from their shapes.\n"
+        "Exit status 0 when every code passes, 1 when any fails, 2 when the file cannot\n"
+        "be read as SVG or PNG."));
     parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("The SVG document; standard input when -."));
+                                 QStringLiteral("The SVG document or a PNG render of one; "
+                                                "standard input when -."));
     const QCommandLineOption dpi(
         QStringLiteral("dpi"),
-        QStringLiteral("Render at N dots per inch, %1 to %2 (default %3).")
+        QStringLiteral("Render at N dots per inch, %1 to %2 (default %3). For a PNG, the\n"
+                       "resolution it was rendered at; without it, the one the file states.")
             .arg(LeastDpi)
             .arg(MostDpi)
             .arg(DefaultDpi),
@@ -150,7 +162,8 @@ int runCheck(const QStringList& arguments)
     const double wanted = std::get<double>(dots);
     if (wanted != std::floor(wanted) || wanted < LeastDpi || wanted > MostDpi)
         return usageError(Name, dpiRange);
-    const int resolution = static_cast<int>(wanted);
+    const std::optional<int> resolution =
+        parser.isSet(dpi) ? std::optional<int>(static_cast<int>(wanted)) : std::nullopt;
 
     try {
         return checkFile(file, resolution, parser.isSet(json));
@@ -162,25 +175,32 @@ int runCheck(const QStringList& arguments)
 
 namespace {
 
-int checkFile(const QString& file, int resolution, bool json)
+// What the check tells of its progress, shown by progress.
+std::function<void(int, int)> shownBy(Progress& progress)
 {
-    // "-" for standard input, as the other commands read their lists, so that svg pipes into it.
-    QFile in;
-    if (file == u"-") {
-        in.open(stdin, QIODevice::ReadOnly);
-    } else {
-        // The name as given, which need not be UTF-8.
-        std::FILE* named = std::fopen(fileNameBytes(file).constData(), "rb");
-        if (!named)
-            return unreadable(file, QString::fromLocal8Bit(std::strerror(errno)));
-        in.open(named, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    return [&progress](int done, int parts) {
+        progress.show(QStringLiteral("%1 % of the page").arg(done * 100 / parts));
+    };
+}
+
+int report(const check::DocumentCheck& result, const QString& file, double resolution, bool json)
+{
+    // A report that does not get through must not pass for one.
+    OutputBuffer out;
+    const QByteArray report = json ? check::checkJson(result, file, resolution)
+                                   : check::checkTable(result).toUtf8();
+    out.append(std::string_view(report.constData(), static_cast<std::size_t>(report.size())));
+    if (!out.finish()) {
+        printError(Name, QStringLiteral("cannot write: %1").arg(out.errorString()));
+        return Failure;
     }
-    QString error;
-    std::optional<QByteArray> bytes = readDocument(in, &error);
-    if (!bytes)
-        return unreadable(file, error);
-    check::Result<check::Scene> scene = check::readScene(QString::fromUtf8(*bytes));
-    bytes.reset();
+    return result.passes() ? Success : Failure;
+}
+
+int checkSvg(const QString& file, QByteArray bytes, int resolution, bool json)
+{
+    check::Result<check::Scene> scene = check::readScene(QString::fromUtf8(bytes));
+    bytes.clear();
     if (!scene)
         return unreadable(file, scene.reason());
     if (!scene->inSvgNamespace)
@@ -201,25 +221,77 @@ int checkFile(const QString& file, int resolution, bool json)
         printError(Name, refusal);
         return UsageError;
     }
-
     const check::Result<check::DocumentCheck> result = [&] {
         Progress progress(Name);
-        return check::checkDocument(*scene, *page, [&](int done, int parts) {
-            progress.show(QStringLiteral("%1 % of the page").arg(done * 100 / parts));
-        });
+        return check::checkDocument(*scene, *page, shownBy(progress));
     }();
     if (!result)
         return unreadable(file, result.reason());
-    // A report that does not get through must not pass for one.
-    OutputBuffer out;
-    const QByteArray report = json ? check::checkJson(*result, file, resolution)
-                                   : check::checkTable(*result).toUtf8();
-    out.append(std::string_view(report.constData(), static_cast<std::size_t>(report.size())));
-    if (!out.finish()) {
-        printError(Name, QStringLiteral("cannot write: %1").arg(out.errorString()));
-        return Failure;
+    return report(*result, file, resolution, json);
+}
+
+// A render of a document as another program made it, at the resolution asked for, else at
+// the one it states.
+int checkPng(const QString& file, QByteArray bytes, std::optional<int> asked, bool json)
+{
+    const check::Result<check::PngHeader> header = check::readPngHeader(bytes);
+    if (!header)
+        return unreadable(file, header.reason(), Png);
+    const double pixels = double(header->width) * header->height;
+    if (pixels > check::MostPicturePixels)
+        return unreadable(file,
+                          QStringLiteral("it holds %1 million pixels, more than the %2 million "
+                                         "check reads")
+                              .arg(pixels / 1e6, 0, 'f', 0)
+                              .arg(check::MostPicturePixels / 1e6, 0, 'f', 0),
+                          Png);
+    const std::optional<double> resolution = asked ? std::optional<double>(*asked)
+                                                   : header->dotsPerInch;
+    if (!resolution)
+        return usageError(Name, QStringLiteral("'%1' does not state the resolution it was "
+                                               "rendered at: give it with --dpi N")
+                                    .arg(file));
+    if (*resolution < LeastDpi || *resolution > MostDpi)
+        return usageError(Name, QStringLiteral("'%1' states %2 dpi, outside the %3 to %4 dpi that "
+                                               "check measures at: give --dpi N if it was "
+                                               "rendered at another")
+                                    .arg(file)
+                                    .arg(*resolution)
+                                    .arg(LeastDpi)
+                                    .arg(MostDpi));
+    const check::Result<check::Picture> picture = check::readPng(bytes);
+    if (!picture)
+        return unreadable(file, picture.reason(), Png);
+    bytes.clear();
+    const check::Result<check::DocumentCheck> result = [&] {
+        Progress progress(Name);
+        return check::checkPicture(*picture, *resolution, shownBy(progress));
+    }();
+    if (!result)
+        return unreadable(file, result.reason(), Png);
+    return report(*result, file, *resolution, json);
+}
+
+int checkFile(const QString& file, std::optional<int> resolution, bool json)
+{
+    // "-" for standard input, as the other commands read their lists, so that svg pipes into it.
+    QFile in;
+    if (file == u"-") {
+        in.open(stdin, QIODevice::ReadOnly);
+    } else {
+        // The name as given, which need not be UTF-8.
+        std::FILE* named = std::fopen(fileNameBytes(file).constData(), "rb");
+        if (!named)
+            return unreadable(file, QString::fromLocal8Bit(std::strerror(errno)));
+        in.open(named, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
     }
-    return result->passes() ? Success : Failure;
+    QString error;
+    std::optional<QByteArray> bytes = readDocument(in, &error);
+    if (!bytes)
+        return unreadable(file, error);
+    if (check::isPng(*bytes))
+        return checkPng(file, std::move(*bytes), resolution, json);
+    return checkSvg(file, std::move(*bytes), resolution.value_or(DefaultDpi), json);
 }
 
 }  // namespace

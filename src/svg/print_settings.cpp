@@ -23,6 +23,8 @@ std::variant<PrintControls, FieldRefusal> readPrintWindow(Toolkit& ui)
         return FieldRefusal{Control::BarReductionEdit, reductionRange(controls.magnification)};
 
     controls.quietZoneMark = ui.isChecked(Control::QuietZoneMarkCheck);
+    controls.digits =
+        ui.isChecked(Control::DigitOutlinesCheck) ? DigitForm::Outlines : DigitForm::Text;
 
     const std::optional<Text> ink = inkColour(trimmedSpaces(ui.editText(Control::InkEdit)));
     if (!ink)
@@ -38,6 +40,7 @@ void openPrintWindow(Toolkit& ui, SvgState& state)
         ui.setEditText(Control::MagnificationEdit, magnificationText(shown.magnification));
         ui.setEditText(Control::BarReductionEdit, reductionText(shown.barReductionMm));
         ui.setChecked(Control::QuietZoneMarkCheck, shown.quietZoneMark);
+        ui.setChecked(Control::DigitOutlinesCheck, shown.digits == DigitForm::Outlines);
         ui.setEditText(Control::InkEdit, shown.ink);
         showInkSwatch(ui);
     });

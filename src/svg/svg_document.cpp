@@ -51,10 +51,15 @@ SvgBuild buildSvgText(std::string_view listText, bool stacked, const PrintContro
         const int lineNumber = static_cast<int>(i + 1);
         if (!holdsBody(line)) {
             build.outcome = SvgOutcome::ShortLine;
-            build.shortLine = lineNumber;
+            build.refusedLine = lineNumber;
             return build;
         }
         const std::string_view body = std::string_view(line).substr(0, Ean13.bodyLength);
+        if (!drawsWholeBody(body, style)) {
+            build.outcome = SvgOutcome::NoOutlines;
+            build.refusedLine = lineNumber;
+            return build;
+        }
         if (stacked)
             appendBarcodeGroup(build.document, body, 0, std::nullopt, style);
         else
@@ -79,6 +84,11 @@ SvgOutcome copySvgDocument(Toolkit& ui, SvgState& state)
         break;
     case SvgOutcome::ShortLine:
         showShortLineMessage(ui);
+        break;
+    case SvgOutcome::NoOutlines:
+        ui.showMessage(joinTexts({NoOutlinesStart, integerToText(build.refusedLine),
+                                  NoOutlinesEnd}),
+                       ErrorTitle, MessageIcon::Error, MessageOwner::MainWindow);
         break;
     case SvgOutcome::TooManyCodes:
         ui.showMessage(joinTexts({TooManyCodesStart, integerToText(MaxDocumentCodes),

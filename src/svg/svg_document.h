@@ -20,13 +20,14 @@ enum class SvgOutcome {
     Complete,      // head, groups, tail
     EmptyList,     // the list held no lines: head alone
     ShortLine,     // head and the groups of the lines before the short one
+    NoOutlines,    // the same before a line whose digits drawn as outlines would lose a byte
     TooManyCodes,  // more codes than maxCodes: head alone
 };
 
 struct SvgBuild {
     SvgOutcome outcome = SvgOutcome::Complete;
     Text document;
-    int shortLine = 0;  // 1-based line number of the first line shorter than 12 bytes
+    int refusedLine = 0;  // 1-based number of the line that ShortLine or NoOutlines refused
 };
 
 // The document of a code list text: spaces removed, lines split at CR LF, one group per

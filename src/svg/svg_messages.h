@@ -8,6 +8,11 @@ namespace kt {
 inline constexpr char TooManyCodesStart[] =
     "\xCC\xF5\xC2\xEB\xB9\xFD\xB6\xE0\xA3\xBA\xD2\xBB\xB8\xF6\xCE\xC4\xB5\xB5\xD7\xEE\xB6\xE0";
 inline constexpr char TooManyCodesEnd[] = "\xB8\xF6\xCC\xF5\xC2\xEB";
+// 第 ... 行前 12 位不全是数字，数字转曲时无法画出   (the line's number goes between)
+inline constexpr char NoOutlinesStart[] = "\xB5\xDA ";
+inline constexpr char NoOutlinesEnd[] =
+    " \xD0\xD0\xC7\xB0 12 \xCE\xBB\xB2\xBB\xC8\xAB\xCA\xC7\xCA\xFD\xD7\xD6\xA3\xAC\xCA\xFD\xD7\xD6"
+    "\xD7\xAA\xC7\xFA\xCA\xB1\xCE\xDE\xB7\xA8\xBB\xAD\xB3\xF6";
 // 文件无法保存：   (the system's reason follows)
 inline constexpr char CannotSaveMessage[] =
     "\xCE\xC4\xBC\xFE\xCE\xDE\xB7\xA8\xB1\xA3\xB4\xE6\xA3\xBA";
@@ -34,6 +39,8 @@ inline constexpr char InkForm[] = "\xD3\xCD\xC4\xAB\xA3\xBA#RRGGBB\xA3\xAC# "
 // What MainWindow says of print settings that are not the defaults:
 // 静区标记
 inline constexpr char QuietZoneMarkSummary[] = "\xBE\xB2\xC7\xF8\xB1\xEA\xBC\xC7";
+// 数字转曲   (the digits drawn as outlines, in a prepress word)
+inline constexpr char DigitOutlinesSummary[] = "\xCA\xFD\xD7\xD6\xD7\xAA\xC7\xFA";
 //  ·   (between two settings)
 inline constexpr char SummarySeparator[] = " \xA1\xA4 ";
 

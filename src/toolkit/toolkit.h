@@ -50,6 +50,7 @@ enum class Control {
     MagnificationEdit,
     BarReductionEdit,
     QuietZoneMarkCheck,
+    DigitOutlinesCheck,
     InkEdit,
     InkSwatchButton,
     PrintRefusalLabel,

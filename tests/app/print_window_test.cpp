@@ -13,6 +13,7 @@
 #include "app/print_window.h"
 #include "app/window_place.h"
 #include "main_window_fixture.h"
+#include "modal_closer.h"
 #include "svg/svg_document.h"
 
 namespace kt {
@@ -70,9 +71,11 @@ TEST_F(PrintWindowTest, CtrlPAndItsButtonOpenItModalWithTheFieldsInTabOrder)
         EXPECT_EQ(controlOf<QLineEdit>(printWindow, Control::MagnificationEdit).text(), "100");
         EXPECT_EQ(controlOf<QLineEdit>(printWindow, Control::BarReductionEdit).text(), "0.000");
         EXPECT_FALSE(controlOf<QCheckBox>(printWindow, Control::QuietZoneMarkCheck).isChecked());
+        EXPECT_FALSE(controlOf<QCheckBox>(printWindow, Control::DigitOutlinesCheck).isChecked());
         EXPECT_EQ(controlOf<QLineEdit>(printWindow, Control::InkEdit).text(), "#E60012");
         const Control tabOrder[] = {Control::MagnificationEdit, Control::BarReductionEdit,
-                                    Control::QuietZoneMarkCheck, Control::InkEdit,
+                                    Control::QuietZoneMarkCheck, Control::DigitOutlinesCheck,
+                                    Control::InkEdit,
                                     Control::InkSwatchButton, Control::PrintOkButton,
                                     Control::MagnificationEdit};
         EXPECT_EQ(focused(), findControl(printWindow, tabOrder[0]));
@@ -189,6 +192,68 @@ TEST_F(PrintWindowTest, TheSwatchOpensAColourDialogWhoseColourBecomesTheInk)
     codeList().setPlainText("6901234567892");
     click(Control::CopyButton);
     EXPECT_NE(QApplication::clipboard()->text().indexOf("fill=\"#0000FF\""), -1);
+}
+
+TEST_F(PrintWindowTest, DigitsAsOutlinesLastAndCopyRefusesACodeTheyCannotDraw)
+{
+    whilePrintWindowOpen(window, [](PrintWindow& printWindow) {
+        auto& outlines = controlOf<QCheckBox>(printWindow, Control::DigitOutlinesCheck);
+        EXPECT_EQ(outlines.text(), "数字转曲（轮廓）");
+        QTest::mouseClick(&outlines, Qt::LeftButton);
+        QTest::keyClick(focused(), Qt::Key_Return);
+    });
+    click(Control::PrintSettingsButton);
+    EXPECT_EQ(summary(), "数字转曲");
+    const PrintControls controls{.digits = DigitForm::Outlines};
+    EXPECT_EQ(window.svgState().printControls, controls);
+
+    codeList().setPlainText("6901234567892\n4006381333931");
+    click(Control::CopyButton);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+              buildSvgText("6901234567892\r\n4006381333931", false, controls).document);
+
+    QApplication::clipboard()->clear();
+    codeList().setPlainText("6901234567892\n40063813339A1");
+    std::vector<SeenModal> said;
+    {
+        const ModalCloser user;
+        click(Control::CopyButton);
+        said = user.seen;
+    }
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0].text, "第 2 行前 12 位不全是数字，数字转曲时无法画出");
+    EXPECT_EQ(said[0].title, "错误！");
+    EXPECT_EQ(said[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(QApplication::clipboard()->text(), "");
+
+    whilePrintWindowOpen(window, [](PrintWindow& printWindow) {
+        auto& outlines = controlOf<QCheckBox>(printWindow, Control::DigitOutlinesCheck);
+        EXPECT_TRUE(outlines.isChecked());
+        outlines.setChecked(false);
+        QTest::keyClick(focused(), Qt::Key_Return);
+    });
+    click(Control::PrintSettingsButton);
+    EXPECT_EQ(summary(), "");
+    click(Control::CopyButton);
+    EXPECT_NE(QApplication::clipboard()->text(), "");
+}
+
+// The longest summary the settings give is read whole.
+TEST_F(PrintWindowTest, TheSummaryOfEverySettingChangedFitsItsLine)
+{
+    whilePrintWindowOpen(window, [](PrintWindow& printWindow) {
+        controlOf<QLineEdit>(printWindow, Control::MagnificationEdit).setText("137.5");
+        controlOf<QLineEdit>(printWindow, Control::BarReductionEdit).setText("0.227");
+        controlOf<QCheckBox>(printWindow, Control::QuietZoneMarkCheck).setChecked(true);
+        controlOf<QCheckBox>(printWindow, Control::DigitOutlinesCheck).setChecked(true);
+        controlOf<QLineEdit>(printWindow, Control::InkEdit).setText("#888888");
+        QTest::keyClick(focused(), Qt::Key_Return);
+    });
+    click(Control::PrintSettingsButton);
+    const auto& label = *static_cast<QLabel*>(window.control(Control::PrintSummaryLabel));
+    EXPECT_EQ(label.text(), "137.5 % · -0.227 mm · 静区标记 · 数字转曲 · #888888");
+    EXPECT_TRUE(label.wordWrap());
+    EXPECT_LE(label.heightForWidth(label.width()), label.height());
 }
 
 // The way to the settings and what they say take room that no control of the window uses.

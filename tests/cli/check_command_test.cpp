@@ -41,14 +41,6 @@ std::string resized(const std::string& document, double factor)
     return root + document.substr(rootEnd);
 }
 
-QStringList failuresOf(const QJsonObject& code)
-{
-    QStringList failures;
-    for (const QJsonValue& failure : code.value(QStringLiteral("failures")).toArray())
-        failures << failure.toString();
-    return failures;
-}
-
 TEST(CheckCommand, PassesEveryCodeSvgWritesAndMeasuresItAtNominalSize)
 {
     CliRunner cli;

@@ -54,6 +54,14 @@ inline std::vector<QJsonObject> codesOf(const CheckRun& run)
     return codes;
 }
 
+inline QStringList failuresOf(const QJsonObject& code)
+{
+    QStringList failures;
+    for (const QJsonValue& failure : code.value(QStringLiteral("failures")).toArray())
+        failures << failure.toString();
+    return failures;
+}
+
 // The groups of a document: everything from its first "<g>" to its last "</g>" that closes
 // a barcode group.
 inline std::string groupsOf(const std::string& document)

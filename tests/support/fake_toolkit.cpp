@@ -141,6 +141,7 @@ void FakeToolkit::openPrintWindowModally(const std::function<void()>& fill)
     for (Control edit : {Control::MagnificationEdit, Control::BarReductionEdit, Control::InkEdit})
         texts[edit].clear();
     checks[Control::QuietZoneMarkCheck] = false;
+    checks[Control::DigitOutlinesCheck] = false;
     labels[Control::PrintRefusalLabel].clear();
     swatches[Control::InkSwatchButton].reset();
     focusedEdit.reset();
