@@ -1,6 +1,7 @@
 #include "output/target_file.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -129,7 +130,7 @@ bool TargetFile::openInPlace(bool isPipe)
         return descriptor_ >= 0 || fail(systemReason(errno));
     }
     // Opened without waiting, a pipe that no program reads refuses at once; opened as a
-    // shell would, it would wait for good.
+    // shell would, it would wait for good. It stays so, for a reader that stops reading.
     const auto giveUp = std::chrono::steady_clock::now() + *readerWait_;
     for (;;) {
         descriptor_ = ::open(path_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
@@ -141,7 +142,7 @@ bool TargetFile::openInPlace(bool isPipe)
             return fail(QString::fromLatin1(NoReaderReason));
         std::this_thread::sleep_for(ReaderPoll);
     }
-    ::fcntl(descriptor_, F_SETFL, ::fcntl(descriptor_, F_GETFL) & ~O_NONBLOCK);
+    roomWaitLeft_ = *readerWait_;
     return true;
 }
 
@@ -171,12 +172,29 @@ bool TargetFile::write(std::string_view bytes)
         if (written < 0) {
             if (errno == EINTR)
                 continue;
-            return fail(systemReason(errno));
+            if (errno != EAGAIN || !roomWaitLeft_)
+                return fail(systemReason(errno));
+            if (!awaitRoom())
+                return fail(QString::fromLatin1(StalledReaderReason));
+            continue;
         }
         data += written;
         size -= static_cast<std::size_t>(written);
     }
     return true;
+}
+
+// Waits for room in a full named pipe, out of what is left of the reader's wait.
+bool TargetFile::awaitRoom()
+{
+    const auto start = std::chrono::steady_clock::now();
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*roomWaitLeft_);
+    if (left.count() <= 0)
+        return false;
+    pollfd pipe{descriptor_, POLLOUT, 0};
+    const int ready = ::poll(&pipe, 1, static_cast<int>(left.count()));
+    *roomWaitLeft_ -= std::chrono::steady_clock::now() - start;
+    return ready > 0 || (ready < 0 && errno == EINTR);
 }
 
 bool TargetFile::commit()

@@ -17,12 +17,15 @@
 
 namespace kt {
 
-// How long an open waits for a program to read a named pipe; nothing: as long as it takes,
-// as a shell would.
+// How long an open waits for a program to read a named pipe, and how long the writes wait in
+// all for it to take more once the pipe is full; nothing: as long as it takes, as a shell
+// would.
 using ReaderWait = std::optional<std::chrono::milliseconds>;
 
 // What a failed open says of a named pipe that no program reads.
 inline constexpr char NoReaderReason[] = "nothing reads the named pipe";
+// What a failed write says of a named pipe whose reader takes no more.
+inline constexpr char StalledReaderReason[] = "the program reading the named pipe stopped reading";
 
 class TargetFile {
 public:
@@ -45,9 +48,12 @@ private:
     bool openInPlace(bool isPipe);
     bool openBeside(const std::optional<unsigned>& oldMode);
     void dropBeside();
+    bool awaitRoom();
 
     QByteArray path_;
     ReaderWait readerWait_;
+    // What is left of readerWait_ for the writes into a named pipe.
+    std::optional<std::chrono::steady_clock::duration> roomWaitLeft_;
     QByteArray beside_;  // the file written beside path_, until it is renamed over it
     int descriptor_ = -1;
     QString error_;

@@ -9,7 +9,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -217,6 +219,25 @@ TEST_F(MainWindowTest, WriteFileIntoAPipeThatNothingReadsSaysSo)
     struct stat status {};
     ASSERT_EQ(::stat(QFile::encodeName(pipe).constData(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode)) << "the pipe was replaced";
+}
+
+// A reader that takes nothing more would hold the window once the pipe is full: the writes
+// wait for it a short while in all, then say why.
+TEST_F(MainWindowTest, WriteFileIntoAPipeWhoseReaderStopsSaysSo)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QByteArray pipe = QFile::encodeName(folder.filePath("pipe.svg"));
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    const int reader = ::open(pipe.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+
+    const Text document(4 << 20, 'x');  // far more than a pipe holds
+    const std::optional<Text> failure = window.toolkit().writeFile(pipe.toStdString(), document);
+    ::close(reader);
+
+    ASSERT_NE(failure, std::nullopt);
+    EXPECT_EQ(*failure, StalledReaderReason);
 }
 
 }  // namespace
