@@ -232,8 +232,8 @@ enum Kind {
     MillionCodes,          // a million code lines, the realistic largest list
     LeastTextPerLine,      // the most line breaks with the fewest characters a line
     EmptyLines,            // the most empty lines
-    OneLine,               // the most characters, on one line
-    ConvertedCodes,        // a million codes on one line, converted with ","
+    LongestLine,           // the longest line
+    ConvertedCodes,        // the most codes one line holds, converted with ","
     LeastTextPerLineConverted,  // the most pieces of the fewest characters, converted
 };
 
@@ -243,16 +243,17 @@ QString largestText(Kind kind)
     case MillionCodes:
         return lines(Million, QStringLiteral("6901200000000"));
     case LeastTextPerLine:
-        return lines(MaxTextLineBreaks, QString(MinLineCharacters - 1, u'7'));
+        return lines(MaxTextLineBreaks, QString(MinAverageLineCharacters - 1, u'7'));
     case EmptyLines:
         return QString(FreeLineBreaks, u'\n');
-    case OneLine:
-        return QString(MaxTextCharacters, u'7');
+    case LongestLine:
+        return QString(MaxLineCharacters, u'7');
     case ConvertedCodes:
-        return codesWithCommas(Million);
+        return codesWithCommas(MaxLineCharacters / 14);
     case LeastTextPerLineConverted:
-        // Each piece and its CR LF: MinLineCharacters.
-        return (QString(MinLineCharacters - 2, u'7') + u',').repeated(MaxTextLineBreaks);
+        // Each piece and its CR LF: MinAverageLineCharacters.
+        return (QString(MinAverageLineCharacters - 2, u'7') + u',')
+            .repeated(MaxLineCharacters / (MinAverageLineCharacters - 1));
     }
     return {};
 }

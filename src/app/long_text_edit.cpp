@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -66,17 +67,33 @@ private:
     QTextCursor selection_;  // follows the box's edits until it is read
 };
 
-// The line breaks that text brings into a box: CR LF, a lone CR or LF, a paragraph separator.
-qsizetype lineBreaksIn(const QString& text)
+// The size of text as a box takes it: every LF, lone CR, paragraph separator or frame mark
+// starts a block.
+TextSize sizeOf(const QString& text)
 {
-    qsizetype breaks = text.count(u'\n') + text.count(QChar::ParagraphSeparator);
-    for (qsizetype i = text.indexOf(u'\r'); i >= 0; i = text.indexOf(u'\r', i + 1)) {
-        if (i + 1 == text.size() || text[i + 1] != u'\n')
-            ++breaks;
+    TextSize size{text.size(), 0, 0};
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        switch (text[i].unicode()) {
+        case u'\r':
+            if (i + 1 < text.size() && text[i + 1] == u'\n')
+                break;  // CR LF at its LF
+            [[fallthrough]];
+        case u'\n':
+        case QChar::ParagraphSeparator:
+        case 0xFDD0:  // beginning of frame
+        case 0xFDD1:  // end of frame
+            ++size.lineBreaks;
+            break;
+        default:
+            continue;
+        }
+        size.longestLine = std::max<std::int64_t>(size.longestLine, i - lineStart);
+        lineStart = i + 1;
     }
-    return breaks;
+    size.longestLine = std::max<std::int64_t>(size.longestLine, text.size() - lineStart);
+    return size;
 }
-
 
 }  // namespace
 
@@ -134,7 +151,7 @@ void LongTextEdit::insertFromMimeData(const QMimeData* source)
         return;
     const WaitCursor wait;
     const QString text = source->text();
-    if (!boxTakes({text.size(), lineBreaksIn(text)})) {
+    if (!boxTakes(sizeOf(text))) {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("错误！"),
                         fromSystemText(pasteTooLargeMessage()), QMessageBox::Ok, window());
         const WaitCursorPause pause;

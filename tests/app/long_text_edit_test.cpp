@@ -145,14 +145,15 @@ QString lines(qsizetype count, const QString& line, const QString& lineBreak)
 
 // A paste past the size a box takes is refused with a message and changes nothing; up to
 // that size it goes in. Past the free line breaks, a line must hold its characters on
-// average, the line break counted (CR LF is one line break of two characters).
+// average, the line break counted (CR LF is one line break of two characters); no line may
+// be longer than its limit, its line break left out.
 TEST_F(LongTextEditTest, APasteLargerThanTheBoxTakesIsRefused)
 {
     const qsizetype many = FreeLineBreaks + 1;
     // Lines that, with a break of one character, hold just enough characters, and one less.
-    const QString enough(MinLineCharacters - 1, u'7');
-    const QString fewer(MinLineCharacters - 2, u'7');
-    const QString crLfFewer(MinLineCharacters - 3, u'7');
+    const QString enough(MinAverageLineCharacters - 1, u'7');
+    const QString fewer(MinAverageLineCharacters - 2, u'7');
+    const QString crLfFewer(MinAverageLineCharacters - 3, u'7');
     const QChar paragraph = QChar::ParagraphSeparator;
     const struct {
         QString text;
@@ -170,6 +171,9 @@ TEST_F(LongTextEditTest, APasteLargerThanTheBoxTakesIsRefused)
         {lines(many, fewer, QStringLiteral("\r")), false},
         {lines(many, enough, paragraph), true},
         {lines(many, fewer, paragraph), false},
+        {QString(MaxLineCharacters, u'7') + QStringLiteral("\r\n1"), true},
+        {QStringLiteral("1\n") + QString(MaxLineCharacters + 1, u'7') + u'\n', false},
+        {QStringLiteral("1\r") + QString(MaxLineCharacters + 1, u'7'), false},
     };
     for (auto [boxName, box] : boxes()) {
         for (std::size_t row = 0; row < std::size(cases); ++row) {
@@ -189,8 +193,8 @@ TEST_F(LongTextEditTest, APasteLargerThanTheBoxTakesIsRefused)
             }
             ASSERT_EQ(closer->seen.size(), 1u);
             EXPECT_EQ(closer->seen[0].text,
-                      QStringLiteral("粘贴的文本过长：一次最多粘贴15000000个字符、1000000行；"
-                                     "超过10000行时平均每行至少6个字符"));
+                      QStringLiteral("粘贴的文本过长：一次最多粘贴15000000个字符、1000000行，"
+                                     "一行最多2500000个字符；超过10000行时平均每行至少6个字符"));
             EXPECT_FALSE(closer->seen[0].waitCursor) << "a box that waits for the user";
             EXPECT_EQ(box->toPlainText(), QStringLiteral("0123456789"));
             EXPECT_FALSE(waitCursorShown());

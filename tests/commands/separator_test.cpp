@@ -50,10 +50,12 @@ TEST(ConvertSeparators, ReplacesTheListWithOnePiecePerLineAndCloses)
 // for another separator. The result's line breaks count: the source's and the separator's.
 TEST(ConvertSeparators, RefusesAResultLargerThanABoxTakes)
 {
-    // 转换后的文本过长：最多15000000个字符、1000000行；超过10000行时平均每行至少6个字符
+    // 转换后的文本过长：最多15000000个字符、1000000行，一行最多2500000个字符；
+    // 超过10000行时平均每行至少6个字符
     const Text message =
         "\xD7\xAA\xBB\xBB\xBA\xF3\xB5\xC4\xCE\xC4\xB1\xBE\xB9\xFD\xB3\xA4\xA3\xBA\xD7\xEE\xB6\xE0"
-        "15000000\xB8\xF6\xD7\xD6\xB7\xFB\xA1\xA2" "1000000\xD0\xD0\xA3\xBB\xB3\xAC\xB9\xFD"
+        "15000000\xB8\xF6\xD7\xD6\xB7\xFB\xA1\xA2" "1000000\xD0\xD0\xA3\xAC\xD2\xBB\xD0\xD0\xD7\xEE\xB6\xE0"
+        "2500000\xB8\xF6\xD7\xD6\xB7\xFB\xA3\xBB\xB3\xAC\xB9\xFD"
         "10000\xD0\xD0\xCA\xB1\xC6\xBD\xBE\xF9\xC3\xBF\xD0\xD0\xD6\xC1\xC9\xD9"
         "6\xB8\xF6\xD7\xD6\xB7\xFB";
     auto repeated = [](const Text& piece, std::int64_t count) {
@@ -63,7 +65,9 @@ TEST(ConvertSeparators, RefusesAResultLargerThanABoxTakes)
         return text;
     };
     const std::int64_t many = FreeLineBreaks + 1;
-    static_assert(MinLineCharacters == 6, "the rows below hold lines of 5 and 6 characters");
+    const Text longLines = repeated(Text(MaxLineCharacters, '7') + ",", 5);
+    const std::int64_t lastLine = MaxTextCharacters - 5 * (MaxLineCharacters + 2) - 2;
+    static_assert(MinAverageLineCharacters == 6, "the rows below hold lines of 5 and 6 characters");
     const struct {
         Text source;
         bool taken;
@@ -72,9 +76,11 @@ TEST(ConvertSeparators, RefusesAResultLargerThanABoxTakes)
         {repeated("123,", many), false},
         {repeated("123\r\n", many), false},
         {repeated("123456789,", MaxTextLineBreaks + 1), false},
-        // The comma turns into CR LF: one character more.
-        {Text(MaxTextCharacters - 2, '7') + ",", true},
-        {Text(MaxTextCharacters - 1, '7') + ",", false},
+        {Text(MaxLineCharacters, '7') + "," + Text(MaxLineCharacters, '7'), true},
+        {Text(MaxLineCharacters + 1, '7') + ",", false},
+        // The most characters, the commas turned into CR LF: one character more each.
+        {longLines + Text(lastLine, '7') + ",", true},
+        {longLines + Text(lastLine + 1, '7') + ",", false},
     };
     for (std::size_t row = 0; row < std::size(cases); ++row) {
         SCOPED_TRACE(testing::Message() << "row " << row);
