@@ -10,6 +10,7 @@
 
 #include <functional>
 
+#include "app/edit_box_style.h"
 #include "app/long_text_edit.h"
 #include "commands/text_size.h"
 #include "main_window_fixture.h"
@@ -37,6 +38,7 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
+        wrapAtRightEdge(bare);
         bare.show();
     }
 
