@@ -86,7 +86,7 @@ std::span<const ControlRow> controlRows()
         {InputLimitCheck, CheckBox, OnWindow, {611, 788, 95, 33}, "13位长度输入限制", hei(16), Checked},
         // Beyond the window's own controls, in room none of them takes, near CopyButton.
         {PrintSettingsButton, Button, OnWindow, {54, 808, 104, 28}, "打印设置…", hei(16)},
-        {PrintSummaryLabel, Label, OnWindow, {166, 808, 314, 28}, "", hei(16)},
+        {PrintSummaryLabel, Label, OnWindow, {166, 806, 314, 38}, "", hei(14)},
     };
     return rows;
 }
@@ -176,6 +176,8 @@ void MainWindow::addControls()
     QPalette palette = hint->palette();
     palette.setColor(QPalette::WindowText, Qt::red);
     hint->setPalette(palette);
+    // Every setting changed takes two lines.
+    static_cast<QLabel*>(control(Control::PrintSummaryLabel))->setWordWrap(true);
 }
 
 // Every control event the window answers, and the one place where bindings are added.

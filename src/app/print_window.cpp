@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -11,6 +12,7 @@
 #include "app/control_tag.h"
 #include "app/edit_box_style.h"
 #include "app/wrapped_text.h"
+#include "svg/print_check.h"
 #include "svg/print_settings.h"
 
 namespace kt {
@@ -18,6 +20,8 @@ namespace kt {
 namespace {
 
 constexpr int FontPixels = 19;
+// The verdict's lines name a code and a reason in a few words.
+constexpr int VerdictFontPixels = 15;
 
 void place(QWidget& widget, const QRect& rect)
 {
@@ -66,30 +70,47 @@ PrintWindow::PrintWindow(QWidget& owner, Toolkit& ui, SvgState& state)
 
     auto* mark = new QCheckBox(QStringLiteral("静区标记（>）"), this);
     place(*mark, Control::QuietZoneMarkCheck, {24, 116, 286, 30});
+    auto* outlines = new QCheckBox(QStringLiteral("数字转曲（轮廓）"), this);
+    place(*outlines, Control::DigitOutlinesCheck, {24, 150, 286, 30});
 
-    addLabel(*this, QStringLiteral("油墨"), {24, 154, 170, 36});
-    QLineEdit& ink = addField(*this, Control::InkEdit, {200, 154, 110, 36});
+    addLabel(*this, QStringLiteral("油墨"), {24, 188, 170, 36});
+    QLineEdit& ink = addField(*this, Control::InkEdit, {200, 188, 110, 36});
     connect(&ink, &QLineEdit::textChanged, this, [&ui] { showInkSwatch(ui); });
     auto* swatch = new QPushButton(this);
-    place(*swatch, Control::InkSwatchButton, {318, 154, 36, 36});
+    place(*swatch, Control::InkSwatchButton, {318, 188, 36, 36});
     swatch->setAutoDefault(false);
     swatch->setToolTip(QStringLiteral("选择油墨颜色"));
     connect(swatch, &QPushButton::clicked, this, [&ui] { chooseInk(ui); });
 
-    QLabel& refusal = addLabel(*this, QString(), {24, 198, 404, 50});
+    QLabel& refusal = addLabel(*this, QString(), {24, 232, 404, 50});
     tagControl(refusal, Control::PrintRefusalLabel);
     refusal.setWordWrap(true);
     QPalette palette = refusal.palette();
     palette.setColor(QPalette::WindowText, Qt::red);
     refusal.setPalette(palette);
 
+    auto* check = new QPushButton(QStringLiteral("检查"), this);
+    place(*check, Control::PrintCheckButton, {180, 288, 120, 40});
+    check->setAutoDefault(false);
+    check->setToolTip(QStringLiteral("按这些设置绘制文档，并像扫描仪一样检验每个条码"));
+    wrapButtonText(*check);
+    connect(check, &QPushButton::clicked, this, [&ui] { checkPrintDocument(ui); });
+
     auto* ok = new QPushButton(QStringLiteral("确定"), this);
-    place(*ok, Control::PrintOkButton, {308, 254, 120, 40});
+    place(*ok, Control::PrintOkButton, {308, 288, 120, 40});
     // Enter applies the settings from any field.
     ok->setAutoDefault(false);
     ok->setDefault(true);
     wrapButtonText(*ok);
     connect(ok, &QPushButton::clicked, this, [&ui, &state] { applyPrintSettings(ui, state); });
+
+    auto* verdict = new QPlainTextEdit(this);
+    tagControl(*verdict, Control::CheckVerdictEdit);
+    verdict->setFont(fontFor(defaultFace(VerdictFontPixels)));
+    verdict->setGeometry({24, 340, 404, 190});
+    verdict->setReadOnly(true);
+    verdict->setTabChangesFocus(true);
+    verdict->setPlaceholderText(QStringLiteral("检查结果"));
 
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 }

@@ -30,7 +30,6 @@ namespace kt::cli {
 namespace {
 
 const QString Name = QStringLiteral("check");
-constexpr int DefaultDpi = 600;
 constexpr int LeastDpi = 300;
 constexpr int MostDpi = 2400;
 // Larger documents are refused before they are read whole: the check keeps a document in
@@ -148,8 +147,8 @@ int runCheck(const QStringList& arguments)
                        "resolution it was rendered at; without it, the one the file states.")
             .arg(LeastDpi)
             .arg(MostDpi)
-            .arg(DefaultDpi),
-        QStringLiteral("N"), QString::number(DefaultDpi));
+            .arg(check::DefaultDpi),
+        QStringLiteral("N"), QString::number(check::DefaultDpi));
     const QCommandLineOption json(QStringLiteral("json"),
                                   QStringLiteral("Write the findings as JSON."));
     parser.addOptions({dpi, json});
@@ -180,11 +179,12 @@ int runCheck(const QStringList& arguments)
 
 namespace {
 
-// What the check tells of its progress, shown by progress.
-std::function<void(int, int)> shownBy(Progress& progress)
+// What the check tells of its progress, shown by progress; the check goes on to the end.
+std::function<bool(int, int)> shownBy(Progress& progress)
 {
     return [&progress](int done, int parts) {
         progress.show(QStringLiteral("%1 % of the page").arg(done * 100 / parts));
+        return true;
     };
 }
 
@@ -216,10 +216,7 @@ int checkSvg(const QString& file, QByteArray bytes, int resolution, bool json)
                                                "draws")
                                     .arg(scene->elements)
                                     .arg(MostElements));
-    // The page's size seldom needs what the items draw; a page sized by its drawing does.
-    check::Result<check::Page> page = check::layOutPage(check::sourceWith(*scene, {}), resolution);
-    if (!page && !scene->items.empty())
-        page = check::layOutPage(scene->source.toUtf8(), resolution);
+    check::Result<check::Page> page = check::layOutScene(*scene, resolution);
     if (!page)
         return unreadable(file, page.reason());
     if (const QString refusal = fitPage(*page, resolution, scene->filtered); !refusal.isEmpty()) {
@@ -296,7 +293,7 @@ int checkFile(const QString& file, std::optional<int> resolution, bool json)
         return unreadable(file, error);
     if (check::isPng(*bytes))
         return checkPng(file, std::move(*bytes), resolution, json);
-    return checkSvg(file, std::move(*bytes), resolution.value_or(DefaultDpi), json);
+    return checkSvg(file, std::move(*bytes), resolution.value_or(check::DefaultDpi), json);
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include "cli/rereadable_list.h"
 #include "core/symbol.h"
 #include "svg/barcode_group.h"
-#include "svg/digit_outlines.h"
 #include "svg/document_frame.h"
 #include "svg/family_group.h"
 
@@ -54,7 +53,7 @@ QString writeGroups(OutputBuffer& out, std::FILE* list, const DocumentExtent& ex
         if (pastLastRow(lineNumber, extent))
             return changedListMessage();
         const std::string_view body = code->substr(0, Ean13.bodyLength);
-        if (style.digits == DigitForm::Outlines && !hasOutlines(body))
+        if (!drawsWholeBody(body, style))
             return QStringLiteral("line %1 holds a character other than a digit, which has no "
                                   "outline")
                 .arg(lineNumber);

@@ -264,6 +264,11 @@ void putDigitUses(GroupWriter& group, const GroupPieces& pieces, const Shown& sh
 
 }  // namespace
 
+bool drawsWholeBody(std::string_view body, const GroupStyle& style)
+{
+    return style.digits != DigitForm::Outlines || hasOutlines(body);
+}
+
 std::size_t writeBarcodeGroup(char* room, std::string_view body, int shift,
                               std::optional<int> row)
 {

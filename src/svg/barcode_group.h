@@ -44,6 +44,10 @@ struct GroupStyle {
     DigitForm digits = DigitForm::Text;
 };
 
+// Whether body's group draws every byte of it in style: outlines exist for digits alone, and
+// a group of any other byte in outlines would leave that byte out.
+bool drawsWholeBody(std::string_view body, const GroupStyle& style);
+
 // The group of body in that style.
 std::size_t writeBarcodeGroup(char* room, std::string_view body, int shift,
                               std::optional<int> row, const GroupStyle& style);

@@ -114,6 +114,8 @@ Text printSummary(const PrintControls& controls)
         parts.push_back("-" + reductionText(controls.barReductionMm) + " mm");
     if (controls.quietZoneMark != defaults.quietZoneMark)
         parts.push_back(QuietZoneMarkSummary);
+    if (controls.digits != defaults.digits)
+        parts.push_back(DigitOutlinesSummary);
     if (controls.ink != defaults.ink)
         parts.push_back(controls.ink);
     Text summary;

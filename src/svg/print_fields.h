@@ -41,7 +41,8 @@ Text reductionRange(double magnification);
 Colour inkToColour(std::string_view ink);
 Text colourToInk(Colour colour);
 
-// Every setting that differs from its default, e.g. "90 % · -0.060 mm · 静区标记 · #1A1A1A";
+// Every setting that differs from its default, e.g.
+// "90 % · -0.060 mm · 静区标记 · 数字转曲 · #1A1A1A";
 // empty for the defaults.
 Text printSummary(const PrintControls& controls);
 

@@ -23,12 +23,20 @@ std::variant<PrintControls, FieldRefusal> readPrintWindow(Toolkit& ui)
         return FieldRefusal{Control::BarReductionEdit, reductionRange(controls.magnification)};
 
     controls.quietZoneMark = ui.isChecked(Control::QuietZoneMarkCheck);
+    controls.digits =
+        ui.isChecked(Control::DigitOutlinesCheck) ? DigitForm::Outlines : DigitForm::Text;
 
     const std::optional<Text> ink = inkColour(trimmedSpaces(ui.editText(Control::InkEdit)));
     if (!ink)
         return FieldRefusal{Control::InkEdit, InkForm};
     controls.ink = *ink;
     return controls;
+}
+
+void showFieldRefusal(Toolkit& ui, const FieldRefusal& refusal)
+{
+    ui.setLabelText(Control::PrintRefusalLabel, refusal.reason);
+    ui.focusEditText(refusal.field);
 }
 
 void openPrintWindow(Toolkit& ui, SvgState& state)
@@ -38,6 +46,7 @@ void openPrintWindow(Toolkit& ui, SvgState& state)
         ui.setEditText(Control::MagnificationEdit, magnificationText(shown.magnification));
         ui.setEditText(Control::BarReductionEdit, reductionText(shown.barReductionMm));
         ui.setChecked(Control::QuietZoneMarkCheck, shown.quietZoneMark);
+        ui.setChecked(Control::DigitOutlinesCheck, shown.digits == DigitForm::Outlines);
         ui.setEditText(Control::InkEdit, shown.ink);
         showInkSwatch(ui);
     });
@@ -64,8 +73,7 @@ void applyPrintSettings(Toolkit& ui, SvgState& state)
 {
     const std::variant<PrintControls, FieldRefusal> read = readPrintWindow(ui);
     if (const FieldRefusal* refusal = std::get_if<FieldRefusal>(&read)) {
-        ui.setLabelText(Control::PrintRefusalLabel, refusal->reason);
-        ui.focusEditText(refusal->field);
+        showFieldRefusal(ui, *refusal);
         return;
     }
     state.printControls = std::get<PrintControls>(read);

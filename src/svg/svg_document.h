@@ -4,6 +4,7 @@
 // reuse it.
 
 #include <string_view>
+#include <vector>
 
 #include "core/text.h"
 #include "svg/print_controls.h"
@@ -20,13 +21,14 @@ enum class SvgOutcome {
     Complete,      // head, groups, tail
     EmptyList,     // the list held no lines: head alone
     ShortLine,     // head and the groups of the lines before the short one
+    NoOutlines,    // the same before a line whose digits drawn as outlines would lose a byte
     TooManyCodes,  // more codes than maxCodes: head alone
 };
 
 struct SvgBuild {
     SvgOutcome outcome = SvgOutcome::Complete;
     Text document;
-    int shortLine = 0;  // 1-based line number of the first line shorter than 12 bytes
+    int refusedLine = 0;  // 1-based number of the line that ShortLine or NoOutlines refused
 };
 
 // The document of a code list text: spaces removed, lines split at CR LF, one group per
@@ -35,6 +37,13 @@ struct SvgBuild {
 // defaults, it is what the command line's svg writes with the same options.
 SvgBuild buildSvgText(std::string_view listText, bool stacked, const PrintControls& print = {},
                       int maxCodes = MaxDocumentCodes);
+
+// The lines of a code list as its document reads them: spaces removed, split at CR LF.
+std::vector<Text> documentLines(std::string_view listText);
+
+// Says why build stopped short of a document, as copy says it; nothing for a complete
+// document or an empty list.
+void showBuildRefusal(Toolkit& ui, const SvgBuild& build);
 
 // The copy command, telling its caller how it ended.
 SvgOutcome copySvgDocument(Toolkit& ui, SvgState& state);

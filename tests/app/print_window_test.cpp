@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -13,6 +15,7 @@
 #include "app/print_window.h"
 #include "app/window_place.h"
 #include "main_window_fixture.h"
+#include "modal_closer.h"
 #include "svg/svg_document.h"
 
 namespace kt {
@@ -70,11 +73,13 @@ TEST_F(PrintWindowTest, CtrlPAndItsButtonOpenItModalWithTheFieldsInTabOrder)
         EXPECT_EQ(controlOf<QLineEdit>(printWindow, Control::MagnificationEdit).text(), "100");
         EXPECT_EQ(controlOf<QLineEdit>(printWindow, Control::BarReductionEdit).text(), "0.000");
         EXPECT_FALSE(controlOf<QCheckBox>(printWindow, Control::QuietZoneMarkCheck).isChecked());
+        EXPECT_FALSE(controlOf<QCheckBox>(printWindow, Control::DigitOutlinesCheck).isChecked());
         EXPECT_EQ(controlOf<QLineEdit>(printWindow, Control::InkEdit).text(), "#E60012");
         const Control tabOrder[] = {Control::MagnificationEdit, Control::BarReductionEdit,
-                                    Control::QuietZoneMarkCheck, Control::InkEdit,
-                                    Control::InkSwatchButton, Control::PrintOkButton,
-                                    Control::MagnificationEdit};
+                                    Control::QuietZoneMarkCheck, Control::DigitOutlinesCheck,
+                                    Control::InkEdit, Control::InkSwatchButton,
+                                    Control::PrintCheckButton, Control::PrintOkButton,
+                                    Control::CheckVerdictEdit, Control::MagnificationEdit};
         EXPECT_EQ(focused(), findControl(printWindow, tabOrder[0]));
         for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
             QTest::keyClick(focused(), Qt::Key_Tab);
@@ -189,6 +194,138 @@ TEST_F(PrintWindowTest, TheSwatchOpensAColourDialogWhoseColourBecomesTheInk)
     codeList().setPlainText("6901234567892");
     click(Control::CopyButton);
     EXPECT_NE(QApplication::clipboard()->text().indexOf("fill=\"#0000FF\""), -1);
+}
+
+TEST_F(PrintWindowTest, DigitsAsOutlinesLastAndCopyRefusesACodeTheyCannotDraw)
+{
+    whilePrintWindowOpen(window, [](PrintWindow& printWindow) {
+        auto& outlines = controlOf<QCheckBox>(printWindow, Control::DigitOutlinesCheck);
+        EXPECT_EQ(outlines.text(), "数字转曲（轮廓）");
+        QTest::mouseClick(&outlines, Qt::LeftButton);
+        QTest::keyClick(focused(), Qt::Key_Return);
+    });
+    click(Control::PrintSettingsButton);
+    EXPECT_EQ(summary(), "数字转曲");
+    const PrintControls controls{.digits = DigitForm::Outlines};
+    EXPECT_EQ(window.svgState().printControls, controls);
+
+    codeList().setPlainText("6901234567892\n4006381333931");
+    click(Control::CopyButton);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+              buildSvgText("6901234567892\r\n4006381333931", false, controls).document);
+
+    QApplication::clipboard()->clear();
+    codeList().setPlainText("6901234567892\n40063813339A1");
+    std::vector<SeenModal> said;
+    {
+        const ModalCloser user;
+        click(Control::CopyButton);
+        said = user.seen;
+    }
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0].text, "第 2 行前 12 位不全是数字，数字转曲时无法画出");
+    EXPECT_EQ(said[0].title, "错误！");
+    EXPECT_EQ(said[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(QApplication::clipboard()->text(), "");
+
+    whilePrintWindowOpen(window, [](PrintWindow& printWindow) {
+        auto& outlines = controlOf<QCheckBox>(printWindow, Control::DigitOutlinesCheck);
+        EXPECT_TRUE(outlines.isChecked());
+        outlines.setChecked(false);
+        QTest::keyClick(focused(), Qt::Key_Return);
+    });
+    click(Control::PrintSettingsButton);
+    EXPECT_EQ(summary(), "");
+    click(Control::CopyButton);
+    EXPECT_NE(QApplication::clipboard()->text(), "");
+}
+
+// The longest summary the settings give is read whole.
+TEST_F(PrintWindowTest, TheSummaryOfEverySettingChangedFitsItsLine)
+{
+    whilePrintWindowOpen(window, [](PrintWindow& printWindow) {
+        controlOf<QLineEdit>(printWindow, Control::MagnificationEdit).setText("137.5");
+        controlOf<QLineEdit>(printWindow, Control::BarReductionEdit).setText("0.227");
+        controlOf<QCheckBox>(printWindow, Control::QuietZoneMarkCheck).setChecked(true);
+        controlOf<QCheckBox>(printWindow, Control::DigitOutlinesCheck).setChecked(true);
+        controlOf<QLineEdit>(printWindow, Control::InkEdit).setText("#888888");
+        QTest::keyClick(focused(), Qt::Key_Return);
+    });
+    click(Control::PrintSettingsButton);
+    const auto& label = *static_cast<QLabel*>(window.control(Control::PrintSummaryLabel));
+    EXPECT_EQ(label.text(), "137.5 % · -0.227 mm · 静区标记 · 数字转曲 · #888888");
+    EXPECT_TRUE(label.wordWrap());
+    EXPECT_LE(label.heightForWidth(label.width()), label.height());
+}
+
+// The check in the real window: the document drawn and graded by the check's own library,
+// with the fields' values, which it does not put in force. The placeholder red ink reflects
+// a scanner's red light like the paper: a verifier fails it.
+TEST_F(PrintWindowTest, CheckGradesTheListWithTheFieldsValuesAndShowsTheVerdict)
+{
+    codeList().setPlainText("\n\n6901234567892");
+    whilePrintWindowOpen(window, [](PrintWindow& printWindow) {
+        auto& check = controlOf<QPushButton>(printWindow, Control::PrintCheckButton);
+        auto& verdict = controlOf<QPlainTextEdit>(printWindow, Control::CheckVerdictEdit);
+        QTest::mouseClick(&check, Qt::LeftButton);
+        const QStringList red = verdict.toPlainText().split(u'\n');
+        ASSERT_EQ(red.size(), 2);
+        EXPECT_EQ(red[0], "1 个条码，0 个合格，最低等级 0.0/06/660 F");
+        const std::string reason = red[1].toStdString();
+        EXPECT_TRUE(red[1].startsWith("第 3 行 6901234567892：grade 0.0/06/660 (F)")) << reason;
+        EXPECT_TRUE(red[1].contains("symbol contrast")) << reason;
+
+        controlOf<QLineEdit>(printWindow, Control::InkEdit).setText("#000000");
+        QTest::mouseClick(&check, Qt::LeftButton);
+        EXPECT_EQ(verdict.toPlainText(), "1 个条码，1 个合格，最低等级 4.0/06/660 A");
+        // The focus is back in the window for Enter or Esc.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&printWindow));
+
+        controlOf<QLineEdit>(printWindow, Control::MagnificationEdit).setText("79");
+        QTest::mouseClick(&check, Qt::LeftButton);
+        EXPECT_EQ(controlOf<QLabel>(printWindow, Control::PrintRefusalLabel).text(),
+                  "放大率：80 至 200 %，最多一位小数");
+        EXPECT_EQ(verdict.toPlainText(), "1 个条码，1 个合格，最低等级 4.0/06/660 A");
+        QTest::keyClick(focused(), Qt::Key_Escape);
+    });
+    click(Control::PrintSettingsButton);
+    EXPECT_EQ(window.svgState().printControls, PrintControls{});
+    EXPECT_EQ(summary(), "");
+}
+
+// A long list is checked while a progress bar shows, and its cancel button stops the check.
+TEST_F(PrintWindowTest, ACancelledCheckGivesNoVerdict)
+{
+    QStringList lines;
+    for (int i = 0; i < 3 * 250; ++i)
+        lines << "6901234567892";
+    codeList().setPlainText(lines.join(u'\n'));
+    whilePrintWindowOpen(window, [](PrintWindow& printWindow) {
+        auto* poll = new QTimer(&printWindow);
+        bool cancelled = false;
+        QObject::connect(poll, &QTimer::timeout, [&] {
+            auto* progress = printWindow.findChild<QProgressDialog*>();
+            if (!progress || cancelled)
+                return;
+            EXPECT_TRUE(progress->isVisible());
+            ASSERT_NE(QApplication::overrideCursor(), nullptr);
+            EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+            cancelled = true;
+            auto* cancel = progress->findChild<QPushButton*>();
+            ASSERT_NE(cancel, nullptr);
+            EXPECT_EQ(cancel->text(), "取消");
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        });
+        poll->start(10);
+        QTest::mouseClick(&controlOf<QPushButton>(printWindow, Control::PrintCheckButton),
+                          Qt::LeftButton);
+        poll->stop();
+        EXPECT_TRUE(cancelled);
+        EXPECT_EQ(controlOf<QPlainTextEdit>(printWindow, Control::CheckVerdictEdit).toPlainText(),
+                  "检查已取消");
+        printWindow.close();
+    });
+    click(Control::PrintSettingsButton);
 }
 
 // The way to the settings and what they say take room that no control of the window uses.

@@ -232,6 +232,10 @@ TEST(SvgPrint, TheWindowCopiesWhatSvgWritesWithTheSameSettings)
         {{"90", "0.05", true, "#000000"},
          {"--magnification", "90", "--bar-reduction", "0.05", "--quiet-zone-mark", "--ink",
           "#000000"}},
+        {{"100", "0", false, "#E60012", true}, {"--digits", "outlines"}},
+        {{"120", "0.1", true, "#000000", true},
+         {"--magnification", "120", "--bar-reduction", "0.1", "--quiet-zone-mark", "--ink",
+          "#000000", "--digits", "outlines"}},
     };
     for (const auto& c : cases) {
         for (const bool stacked : {false, true}) {
@@ -247,6 +251,12 @@ TEST(SvgPrint, TheWindowCopiesWhatSvgWritesWithTheSameSettings)
     EXPECT_NE(windowCopy(list, false, {"90", "0.060", false}).find("<desc>Printed at 90.0 %"),
               std::string::npos);
     EXPECT_EQ(windowCopy(list, false).find("<desc>"), std::string::npos);
+
+    // Both refuse, as a whole, a code that outlines cannot draw.
+    const std::string letters = "6901234567892\n69012345A7892\n";
+    EXPECT_EQ(windowCopy(letters, false, {.outlines = true}), "");
+    EXPECT_EQ(svgDocument(cli, letters, {"--digits", "outlines"}), "");
+    EXPECT_NE(windowCopy(letters, false), "");
 }
 
 TEST(SvgPrint, ProgressGoesToATerminalAlone)

@@ -27,6 +27,7 @@ struct WindowPrintFields {
     std::string reduction = "0.000";
     bool quietZoneMark = false;
     std::string ink = "#E60012";
+    bool outlines = false;
 };
 
 // What CopyButton puts on the clipboard, after the print settings took fields, or "" when
@@ -41,6 +42,7 @@ inline std::string windowCopy(const std::string& utf8, bool stacked,
         user.texts[Control::BarReductionEdit] = fields.reduction;
         user.checks[Control::QuietZoneMarkCheck] = fields.quietZoneMark;
         user.texts[Control::InkEdit] = fields.ink;
+        user.checks[Control::DigitOutlinesCheck] = fields.outlines;
         applyPrintSettings(user, state);
     };
     openPrintWindow(ui, state);

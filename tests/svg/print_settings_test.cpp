@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "commands/messages.h"
 #include "fake_toolkit.h"
 #include "svg/print_fields.h"
 #include "svg/save_file.h"
@@ -10,8 +11,9 @@
 namespace kt {
 namespace {
 
-// "静区标记", " · "
+// "静区标记", "数字转曲", " · "
 const Text Mark = "\xBE\xB2\xC7\xF8\xB1\xEA\xBC\xC7";
+const Text Outlines = "\xCA\xFD\xD7\xD6\xD7\xAA\xC7\xFA";
 const Text Dot = " \xA1\xA4 ";
 // "放大率：80 至 200 %，最多一位小数"
 const Text MagnificationRange = "\xB7\xC5\xB4\xF3\xC2\xCA\xA3\xBA" "80 \xD6\xC1 200 %"
@@ -33,6 +35,7 @@ struct Fields {
     Text reduction;
     bool mark = false;
     Text ink = "#E60012";
+    bool outlines = false;
 };
 
 // Opens PrintWindow over state and, as the user, writes fields and presses 确定.
@@ -44,6 +47,7 @@ FakeToolkit applyFields(SvgState& state, const Fields& fields)
         user.texts[Control::BarReductionEdit] = fields.reduction;
         user.checks[Control::QuietZoneMarkCheck] = fields.mark;
         user.texts[Control::InkEdit] = fields.ink;
+        user.checks[Control::DigitOutlinesCheck] = fields.outlines;
         applyPrintSettings(user, state);
     };
     openPrintWindow(ui, state);
@@ -70,12 +74,15 @@ TEST(PrintWindow, PutsTheFieldsInForceAndSaysWhatDiffersFromTheDefaults)
         /* 8*/ {{"100", "0", false, " #e60012 "}, {}, ""},
         /* 9*/ {{"90", "0", true, "#1a1A1a"}, {90, 0, true, "#1A1A1A"},
                 "90 %" + Dot + Mark + Dot + "#1A1A1A"},
+        /*10*/ {{"100", "0", false, "#E60012", true}, {.digits = DigitForm::Outlines}, Outlines},
+        /*11*/ {{"90", "0.06", true, "#000000", true}, {90, 0.06, true, "#000000", DigitForm::Outlines},
+                "90 %" + Dot + "-0.060 mm" + Dot + Mark + Dot + Outlines + Dot + "#000000"},
     };
     for (std::size_t row = 0; row < std::size(cases); ++row) {
         const AcceptedCase& c = cases[row];
         SCOPED_TRACE(testing::Message() << "row " << row);
         SvgState state;
-        state.printControls = {137.5, 0.1, true};  // what an earlier opening set
+        state.printControls = {137.5, 0.1, true, "#E60012", DigitForm::Outlines};  // an earlier opening's
 
         const FakeToolkit ui = applyFields(state, c.fields);
 
@@ -145,12 +152,13 @@ TEST(PrintWindow, OpensOnTheSettingsInForceAndLeavesThemWhenClosedWithoutApplyin
     ui.whilePrintWindowOpen = [&](FakeToolkit& user) {
         shown.push_back({user.texts[Control::MagnificationEdit],
                          user.texts[Control::BarReductionEdit],
-                         user.checks[Control::QuietZoneMarkCheck], user.texts[Control::InkEdit]});
+                         user.checks[Control::QuietZoneMarkCheck], user.texts[Control::InkEdit],
+                         user.checks[Control::DigitOutlinesCheck]});
         swatches.push_back(user.swatches[Control::InkSwatchButton]);
         user.texts[Control::MagnificationEdit] = "150";  // then Esc
     };
     openPrintWindow(ui, state);
-    state.printControls = {92.5, 0.06, true, "#1A2B3C"};
+    state.printControls = {92.5, 0.06, true, "#1A2B3C", DigitForm::Outlines};
     openPrintWindow(ui, state);
 
     ASSERT_EQ(shown.size(), 2u);
@@ -162,8 +170,11 @@ TEST(PrintWindow, OpensOnTheSettingsInForceAndLeavesThemWhenClosedWithoutApplyin
     EXPECT_TRUE(shown[1].mark);
     EXPECT_EQ(shown[0].ink, "#E60012");
     EXPECT_EQ(shown[1].ink, "#1A2B3C");
+    EXPECT_FALSE(shown[0].outlines);
+    EXPECT_TRUE(shown[1].outlines);
     EXPECT_EQ(swatches, (std::vector<std::optional<Colour>>{0x1200E6, 0x3C2B1A}));
-    EXPECT_EQ(state.printControls, (PrintControls{92.5, 0.06, true, "#1A2B3C"}));
+    EXPECT_EQ(state.printControls,
+              (PrintControls{92.5, 0.06, true, "#1A2B3C", DigitForm::Outlines}));
     EXPECT_FALSE(ui.labels.contains(Control::PrintSummaryLabel));
 }
 
@@ -234,6 +245,57 @@ TEST(PrintWindow, CopyAndSaveDrawWithTheSettingsInForce)
         EXPECT_EQ(expected.compare(0, printHead({stacked, 3}, controls, true).size(),
                                    printHead({stacked, 3}, controls, true)),
                   0);
+    }
+}
+
+// Outlines exist for digits alone: a line whose code holds anything else is refused as a
+// whole, naming it, and what follows the code's 12 characters does not matter.
+TEST(PrintWindow, WithDigitsAsOutlinesCopyAndSaveRefuseACodeThatIsNotAllDigits)
+{
+    // "第 3 行前 12 位不全是数字，数字转曲时无法画出"
+    const Text refusal = "\xB5\xDA 3 \xD0\xD0\xC7\xB0 12 \xCE\xBB\xB2\xBB\xC8\xAB\xCA\xC7"
+                         "\xCA\xFD\xD7\xD6\xA3\xAC\xCA\xFD\xD7\xD6\xD7\xAA\xC7\xFA\xCA\xB1"
+                         "\xCE\xDE\xB7\xA8\xBB\xAD\xB3\xF6";
+    const struct {
+        Text list;
+        bool refused;
+    } cases[] = {
+        {"6901234567892\r\n\r\n69012345A7892", true},
+        {"6901234567892\r\n\r\n-90123456789", true},
+        {"6901234567892\r\n\r\n\xA3\xB6" "9012345678", true},  // a full-width 6
+        {"6901234567892\r\n\r\n690123456789X", false},
+        {"6901234567892\r\n\r\n6901 2345 6789 2", false},
+    };
+    const PrintControls outlines{.digits = DigitForm::Outlines};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        FakeToolkit ui;
+        ui.texts[Control::CodeListEdit] = c.list;
+        ui.saveDialogAnswer = "/home/user/codes.svg";
+        SvgState state;
+        state.printControls = outlines;
+
+        buildSvgDocument(ui, state);
+        saveSvgFile(ui, state);
+
+        if (c.refused) {
+            const RecordedMessage said{refusal, ErrorTitle, MessageIcon::Error,
+                                       MessageOwner::MainWindow};
+            EXPECT_EQ(ui.messages, (std::vector<RecordedMessage>{said, said}));
+            EXPECT_TRUE(ui.clipboard.empty());
+            EXPECT_TRUE(ui.files.empty());
+            EXPECT_TRUE(ui.saveDialogNames.empty());
+            // The same lines drawn as text are copied.
+            state.printControls = {};
+            buildSvgDocument(ui, state);
+            EXPECT_EQ(ui.clipboard.size(), 1u);
+        } else {
+            EXPECT_TRUE(ui.messages.empty());
+            const Text expected = buildSvgText(c.list, false, outlines).document;
+            EXPECT_EQ(ui.clipboard, (std::vector<Text>{expected, expected}));
+            EXPECT_EQ(ui.files[*ui.saveDialogAnswer], expected);
+            EXPECT_NE(expected.find("<use "), Text::npos);
+        }
     }
 }
 
