@@ -23,6 +23,7 @@
 #include "cli/number_option.h"
 #include "cli/output_buffer.h"
 #include "cli/progress.h"
+#include "core/symbol.h"
 
 namespace kt::cli {
 
@@ -124,15 +125,19 @@ int checkFile(const QString& file, std::optional<int> resolution, bool json);
 int runCheck(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Renders an SVG document with librsvg at print size, reads every barcode on it\n"
-        "with zbar and measures each on the render: the code read and the digits\n"
-        "written under it, the module (X) and the size against the nominal 0.330 mm, the\n"
-        "bars' height, the light margins (quiet zones, at least 11 and 7 modules) and the\n"
-        "bars' mean width against nominal. A PNG file is taken as such a render, made by\n"
-        "another program: it is measured as it is, its digits read from their shapes.\n"
-        "Exit status 0 when every code passes, 1 when any fails, 2 when the file cannot\n"
-        "be read as SVG or PNG."));
+    parser.setApplicationDescription(
+        QStringLiteral(
+            "Renders an SVG document with librsvg at print size, reads every barcode on it\n"
+            "with zbar and measures each on the render: the code read and the digits\n"
+            "written under it, the module (X) and the size against the nominal %1 mm, the\n"
+            "bars' height, the light margins (quiet zones, at least %2 and %3 modules) and the\n"
+            "bars' mean width against nominal. A PNG file is taken as such a render, made by\n"
+            "another program: it is measured as it is, its digits read from their shapes.\n"
+            "Exit status 0 when every code passes, 1 when any fails, 2 when the file cannot\n"
+            "be read as SVG or PNG.")
+            .arg(NominalModuleMm, 0, 'f', 3)
+            .arg(Ean13.leftLightMargin)
+            .arg(Ean13.rightLightMargin));
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("The SVG document or a PNG render of one; "
                                                 "standard input when -."));
