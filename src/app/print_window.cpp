@@ -51,6 +51,29 @@ QLineEdit& addField(QWidget& window, Control control, const QRect& rect)
     return *edit;
 }
 
+// 检查, which draws and grades the document with the fields' values.
+void addCheckButton(QWidget& window, Toolkit& ui)
+{
+    auto* check = new QPushButton(QStringLiteral("检查"), &window);
+    place(*check, Control::PrintCheckButton, {180, 288, 120, 40});
+    check->setAutoDefault(false);
+    check->setToolTip(QStringLiteral("按这些设置绘制文档，并像扫描仪一样检验每个条码"));
+    wrapButtonText(*check);
+    QObject::connect(check, &QPushButton::clicked, &window, [&ui] { checkPrintDocument(ui); });
+}
+
+// Where the check's verdict shows, to be read and copied.
+void addVerdictBox(QWidget& window)
+{
+    auto* verdict = new QPlainTextEdit(&window);
+    tagControl(*verdict, Control::CheckVerdictEdit);
+    verdict->setFont(fontFor(defaultFace(VerdictFontPixels)));
+    verdict->setGeometry({24, 340, 404, 190});
+    verdict->setReadOnly(true);
+    verdict->setTabChangesFocus(true);
+    verdict->setPlaceholderText(QStringLiteral("检查结果"));
+}
+
 }  // namespace
 
 PrintWindow::PrintWindow(QWidget& owner, Toolkit& ui, SvgState& state)
@@ -89,12 +112,7 @@ PrintWindow::PrintWindow(QWidget& owner, Toolkit& ui, SvgState& state)
     palette.setColor(QPalette::WindowText, Qt::red);
     refusal.setPalette(palette);
 
-    auto* check = new QPushButton(QStringLiteral("检查"), this);
-    place(*check, Control::PrintCheckButton, {180, 288, 120, 40});
-    check->setAutoDefault(false);
-    check->setToolTip(QStringLiteral("按这些设置绘制文档，并像扫描仪一样检验每个条码"));
-    wrapButtonText(*check);
-    connect(check, &QPushButton::clicked, this, [&ui] { checkPrintDocument(ui); });
+    addCheckButton(*this, ui);
 
     auto* ok = new QPushButton(QStringLiteral("确定"), this);
     place(*ok, Control::PrintOkButton, {308, 288, 120, 40});
@@ -104,13 +122,7 @@ PrintWindow::PrintWindow(QWidget& owner, Toolkit& ui, SvgState& state)
     wrapButtonText(*ok);
     connect(ok, &QPushButton::clicked, this, [&ui, &state] { applyPrintSettings(ui, state); });
 
-    auto* verdict = new QPlainTextEdit(this);
-    tagControl(*verdict, Control::CheckVerdictEdit);
-    verdict->setFont(fontFor(defaultFace(VerdictFontPixels)));
-    verdict->setGeometry({24, 340, 404, 190});
-    verdict->setReadOnly(true);
-    verdict->setTabChangesFocus(true);
-    verdict->setPlaceholderText(QStringLiteral("检查结果"));
+    addVerdictBox(*this);
 
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 }

@@ -47,7 +47,12 @@ std::optional<std::vector<DocumentFindings>> QtToolkit::checkDocuments(
     progress.setMinimumDuration(0);
     progress.show();
     std::atomic<bool> cancelled{false};
-    QObject::connect(&progress, &QProgressDialog::canceled, [&cancelled] { cancelled = true; });
+    // Cancelled, the dialog goes at once, and the check stops at its next tile: till then no
+    // click may reach PrintWindow and start another.
+    QObject::connect(&progress, &QProgressDialog::canceled, [&cancelled, owner] {
+        cancelled = true;
+        owner->setEnabled(false);
+    });
 
     std::vector<DocumentFindings> found;
     for (int i = 0; i < count && !cancelled; ++i) {
@@ -61,6 +66,7 @@ std::optional<std::vector<DocumentFindings>> QtToolkit::checkDocuments(
         }));
     }
     progress.reset();
+    owner->setEnabled(true);
     owner->activateWindow();  // which the progress dialog took
     if (cancelled)
         return std::nullopt;

@@ -315,6 +315,7 @@ TEST_F(PrintWindowTest, ACancelledCheckGivesNoVerdict)
             ASSERT_NE(cancel, nullptr);
             EXPECT_EQ(cancel->text(), "取消");
             QTest::mouseClick(cancel, Qt::LeftButton);
+            EXPECT_FALSE(printWindow.isEnabled());  // till the check has stopped
         });
         poll->start(10);
         QTest::mouseClick(&controlOf<QPushButton>(printWindow, Control::PrintCheckButton),
@@ -323,6 +324,7 @@ TEST_F(PrintWindowTest, ACancelledCheckGivesNoVerdict)
         EXPECT_TRUE(cancelled);
         EXPECT_EQ(controlOf<QPlainTextEdit>(printWindow, Control::CheckVerdictEdit).toPlainText(),
                   "检查已取消");
+        EXPECT_TRUE(printWindow.isEnabled());
         printWindow.close();
     });
     click(Control::PrintSettingsButton);
