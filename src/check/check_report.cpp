@@ -201,7 +201,8 @@ QByteArray checkJson(const DocumentCheck& check, const QString& file, double dpi
                            {QStringLiteral("count"), check.count()},
                            {QStringLiteral("pass"), check.passes()},
                            {QStringLiteral("codes"), codes},
-                           {QStringLiteral("unchecked"), QJsonArray::fromStringList(check.unchecked)}};
+                           {QStringLiteral("unchecked"),
+                            QJsonArray::fromStringList(check.unchecked)}};
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

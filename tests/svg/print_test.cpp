@@ -134,7 +134,8 @@ TEST_F(PrintTest, PastedIntoAHostWithTheSameClassesEachKeepsItsColours)
         EXPECT_GT(inked, 0);
         EXPECT_EQ(foreign, 0);
         // Both pastes, two codes each.
-        const std::vector<check::CodeCheck> codes = measure(outlines ? "host-outlines" : "host-text");
+        const std::vector<check::CodeCheck> codes =
+            measure(outlines ? "host-outlines" : "host-text");
         ASSERT_EQ(codes.size(), 4u);
         for (const check::CodeCheck& code : codes) {
             ASSERT_TRUE(code.moduleMm && code.digits && code.digits->clearanceMm) << code.code;
