@@ -21,6 +21,16 @@
 namespace kt {
 namespace {
 
+// The user types into the focused field: wait till the window is active and holds the focus,
+// which a loaded machine gives it a while after the window shows.
+bool waitForFocusIn(QWidget& window)
+{
+    return QTest::qWaitFor([&window] {
+        const QWidget* focus = QApplication::focusWidget();
+        return window.isActiveWindow() && focus && focus->window() == &window;
+    });
+}
+
 // Plays the user the next time PrintWindow opens over owner. A window that the user left
 // open is closed afterwards, so that a failing test does not hang.
 void whilePrintWindowOpen(QWidget& owner, std::function<void(PrintWindow&)> user)
@@ -32,8 +42,7 @@ void whilePrintWindowOpen(QWidget& owner, std::function<void(PrintWindow&)> user
             return;
         poll->deleteLater();
         poll->stop();
-        // The user types into the focused field, which needs the window active.
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        EXPECT_TRUE(waitForFocusIn(*window));
         user(*window);
         QTimer::singleShot(1000, window, &QWidget::close);
     });
@@ -279,7 +288,7 @@ TEST_F(PrintWindowTest, CheckGradesTheListWithTheFieldsValuesAndShowsTheVerdict)
         QTest::mouseClick(&check, Qt::LeftButton);
         EXPECT_EQ(verdict.toPlainText(), "1 个条码，1 个合格，最低等级 4.0/06/660 A");
         // The focus is back in the window for Enter or Esc.
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&printWindow));
+        EXPECT_TRUE(waitForFocusIn(printWindow));
 
         controlOf<QLineEdit>(printWindow, Control::MagnificationEdit).setText("79");
         QTest::mouseClick(&check, Qt::LeftButton);
