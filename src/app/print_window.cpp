@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -11,6 +12,7 @@
 #include "app/control_tag.h"
 #include "app/edit_box_style.h"
 #include "app/wrapped_text.h"
+#include "svg/print_check.h"
 #include "svg/print_settings.h"
 
 namespace kt {
@@ -18,6 +20,8 @@ namespace kt {
 namespace {
 
 constexpr int FontPixels = 19;
+// The verdict's lines name a code and a reason in a few words.
+constexpr int VerdictFontPixels = 15;
 
 void place(QWidget& widget, const QRect& rect)
 {
@@ -45,6 +49,29 @@ QLineEdit& addField(QWidget& window, Control control, const QRect& rect)
     place(*edit, control, rect);
     paintAsEditBox(*edit);
     return *edit;
+}
+
+// 检查, which draws and grades the document with the fields' values.
+void addCheckButton(QWidget& window, Toolkit& ui)
+{
+    auto* check = new QPushButton(QStringLiteral("检查"), &window);
+    place(*check, Control::PrintCheckButton, {180, 288, 120, 40});
+    check->setAutoDefault(false);
+    check->setToolTip(QStringLiteral("按这些设置绘制文档，并像扫描仪一样检验每个条码"));
+    wrapButtonText(*check);
+    QObject::connect(check, &QPushButton::clicked, &window, [&ui] { checkPrintDocument(ui); });
+}
+
+// Where the check's verdict shows, to be read and copied.
+void addVerdictBox(QWidget& window)
+{
+    auto* verdict = new QPlainTextEdit(&window);
+    tagControl(*verdict, Control::CheckVerdictEdit);
+    verdict->setFont(fontFor(defaultFace(VerdictFontPixels)));
+    verdict->setGeometry({24, 340, 404, 190});
+    verdict->setReadOnly(true);
+    verdict->setTabChangesFocus(true);
+    verdict->setPlaceholderText(QStringLiteral("检查结果"));
 }
 
 }  // namespace
@@ -85,6 +112,8 @@ PrintWindow::PrintWindow(QWidget& owner, Toolkit& ui, SvgState& state)
     palette.setColor(QPalette::WindowText, Qt::red);
     refusal.setPalette(palette);
 
+    addCheckButton(*this, ui);
+
     auto* ok = new QPushButton(QStringLiteral("确定"), this);
     place(*ok, Control::PrintOkButton, {308, 288, 120, 40});
     // Enter applies the settings from any field.
@@ -92,6 +121,8 @@ PrintWindow::PrintWindow(QWidget& owner, Toolkit& ui, SvgState& state)
     ok->setDefault(true);
     wrapButtonText(*ok);
     connect(ok, &QPushButton::clicked, this, [&ui, &state] { applyPrintSettings(ui, state); });
+
+    addVerdictBox(*this);
 
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 }

@@ -14,7 +14,7 @@ class PrintWindow final : public QDialog {
     Q_OBJECT
 
 public:
-    static constexpr QSize OuterSize{440, 356};
+    static constexpr QSize OuterSize{440, 571};
     static constexpr QSize ClientSize =
         OuterSize - (MainWindow::OuterSize - MainWindow::ClientSize);
 

@@ -2,8 +2,8 @@
 // The toolkit seam on Qt widgets. Its services are spread over a few files by concern:
 // qt_toolkit.cpp (edit boxes, check boxes, messages, clock), qt_toolkit_output.cpp
 // (clipboard, save dialog, file writes), qt_toolkit_canvas.cpp (preview canvas, text around
-// the caret), qt_toolkit_separator.cpp (SeparatorWindow) and qt_toolkit_print.cpp
-// (PrintWindow).
+// the caret), qt_toolkit_separator.cpp (SeparatorWindow), qt_toolkit_print.cpp
+// (PrintWindow) and qt_toolkit_check.cpp (its check).
 
 #include <QPointer>
 
@@ -45,6 +45,8 @@ public:
     void closePrintWindow() override;
     void setSwatchColour(Control swatch, std::optional<Colour> colour) override;
     std::optional<Colour> askColour(Colour initial) override;
+    std::optional<std::vector<DocumentFindings>> checkDocuments(
+        int count, const std::function<Text(int)>& document) override;
     void clearCanvas() override;
     void setCanvasFillColour(Colour colour) override;
     void fillCanvasRect(int x1, int y1, int x2, int y2) override;

@@ -222,7 +222,7 @@ std::vector<CodeCheck> checkOrphans(std::vector<PlacedText>& texts, const Page& 
 }
 
 Result<DocumentCheck> checkPage(const Scene& scene, const Page& page, const Picture* picture,
-                                const std::function<void(int, int)>& progress)
+                                const std::function<bool(int, int)>& progress)
 {
     PlacedTexts placed = placeTexts(scene, page);
     const Marks marks = sortMarks(std::move(placed.marks));
@@ -255,13 +255,13 @@ bool DocumentCheck::passes() const
 }
 
 Result<DocumentCheck> checkDocument(const Scene& scene, const Page& page,
-                                    const std::function<void(int, int)>& progress)
+                                    const std::function<bool(int, int)>& progress)
 {
     return checkPage(scene, page, nullptr, progress);
 }
 
 Result<DocumentCheck> checkPicture(const Picture& picture, double dpi,
-                                   const std::function<void(int, int)>& progress)
+                                   const std::function<bool(int, int)>& progress)
 {
     Page page;
     page.cssWidth = picture.width;
@@ -277,6 +277,14 @@ Result<DocumentCheck> checkPicture(const Picture& picture, double dpi,
             << QStringLiteral("whether a character beside the bars may stand in their light "
                               "margin: one that reaches their rows counts as drawn there");
     return result;
+}
+
+Result<Page> layOutScene(const Scene& scene, double dpi)
+{
+    Result<Page> page = layOutPage(sourceWith(scene, {}), dpi);
+    if (!page && !scene.items.empty())
+        page = layOutPage(scene.source.toUtf8(), dpi);
+    return page;
 }
 
 }  // namespace kt::check

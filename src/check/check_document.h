@@ -54,14 +54,19 @@ struct DocumentCheck {
 };
 
 // Renders the page in tiles and checks every code on it; the renderer's message when a render
-// fails. progress, when given, is told how many tiles of how many are done. page has its
-// width and height set.
+// fails. progress, when given, is told how many tiles of how many are done and answers
+// whether to go on: once it says no, no tile is begun and the check gives a reason that says
+// it stopped. page has its width and height set.
 Result<DocumentCheck> checkDocument(const Scene& scene, const Page& page,
-                                    const std::function<void(int, int)>& progress = {});
+                                    const std::function<bool(int, int)>& progress = {});
+
+// The page of scene at dpi. Its size seldom needs what the items draw; a page sized by its
+// drawing does.
+Result<Page> layOutScene(const Scene& scene, double dpi);
 
 // The same for a picture of a page at dpi, as another program drew it. A picture holds no
 // texts: the digits are read from their shapes, and what only texts tell is unchecked.
 Result<DocumentCheck> checkPicture(const Picture& picture, double dpi,
-                                   const std::function<void(int, int)>& progress = {});
+                                   const std::function<bool(int, int)>& progress = {});
 
 }  // namespace kt::check

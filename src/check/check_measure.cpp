@@ -139,10 +139,12 @@ int lastDark(const Line& line, int column, int row, int direction, int limit)
     return y;
 }
 
-// Height: the median of the data bars', up and down the middle of each, so that a digit
-// touching a bar or a flaw in one does not count. The rows that found the symbol crossed
-// every bar, so each is followed from the first and the last of them: rows lie far apart in
-// memory, and walking a whole bar would cost the most of a check.
+// Height: up and down the middle of each data bar. The top is the bars' median, so that a
+// flaw in one does not count; the bottom lies a quarter of the way down theirs, as a digit
+// touching a bar lengthens it, and digits in a larger face touch more than half of them. The
+// rows that found the symbol crossed every bar, so each is followed from the first and the
+// last of them: rows lie far apart in memory, and walking a whole bar would cost the most of
+// a check.
 std::optional<MeasureFailure> measureHeight(const Line& line, const Edges& edges,
                                             const std::vector<Bar>& bars,
                                             const FoundSymbol& found, const PageExtent& page,
@@ -171,12 +173,14 @@ std::optional<MeasureFailure> measureHeight(const Line& line, const Edges& edges
                                                           line.level(column, y + 1),
                                                           line.threshold));
     }
-    const auto median = [](std::vector<double>& values) {
-        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-        return values[values.size() / 2];
+    // The value 1/parts of the way from the least of values to the greatest.
+    const auto quantile = [](std::vector<double>& values, std::size_t parts) {
+        const auto at = values.begin() + static_cast<std::ptrdiff_t>(values.size() / parts);
+        std::nth_element(values.begin(), at, values.end());
+        return *at;
     };
-    m.top = median(tops);
-    m.bottom = median(bottoms);
+    m.top = quantile(tops, 2);
+    m.bottom = quantile(bottoms, 4);
     return std::nullopt;
 }
 

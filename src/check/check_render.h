@@ -50,6 +50,10 @@ struct Raster {
 // The renderer's message when librsvg cannot read it.
 Result<Page> layOutPage(const QByteArray& source, double dpi);
 
+// The resolution a check draws at unless asked otherwise: a module of 0.33 mm takes some eight
+// pixels.
+inline constexpr int DefaultDpi = 600;
+
 // The most pixels a page may take: however they are drawn, a tile at a time, their count
 // bounds the time a check takes.
 inline constexpr double MostPagePixels = double(std::int64_t{1} << 30);

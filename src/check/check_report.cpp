@@ -55,14 +55,6 @@ QString digitsText(const CodeCheck& code)
     return QStringLiteral("none");
 }
 
-// "3.5/06/660 A", as GS1 writes a grade, and its letter.
-QString gradeText(const std::optional<SymbolGrade>& grade)
-{
-    if (!grade)
-        return QStringLiteral("-");
-    return QString::fromStdString(grade->notation) + u' ' + QChar::fromLatin1(grade->letter);
-}
-
 // What a verifier reports of the symbol: contrasts in percent, the rest as fractions.
 void addGrade(QJsonObject& code, const std::optional<SymbolGrade>& grade)
 {
@@ -99,17 +91,6 @@ QString latin(std::string_view text)
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The code as the table names it: with its symbology unless EAN-13, and its add-on.
-QString codeText(const CodeCheck& code)
-{
-    QString text = QString::fromStdString(code.code);
-    if (code.read && code.symbology != SymbolKind::Ean13)
-        text = latin(facts(code.symbology).title) + u' ' + text;
-    if (!code.addOn.empty())
-        text += u'+' + QString::fromStdString(code.addOn);
-    return text;
-}
-
 QString uncheckedLines(const DocumentCheck& check)
 {
     QString lines;
@@ -119,6 +100,23 @@ QString uncheckedLines(const DocumentCheck& check)
 }
 
 }  // namespace
+
+QString gradeText(const std::optional<SymbolGrade>& grade)
+{
+    if (!grade)
+        return QStringLiteral("-");
+    return QString::fromStdString(grade->notation) + u' ' + QChar::fromLatin1(grade->letter);
+}
+
+QString codeText(const CodeCheck& code)
+{
+    QString text = QString::fromStdString(code.code);
+    if (code.read && code.symbology != SymbolKind::Ean13)
+        text = latin(facts(code.symbology).title) + u' ' + text;
+    if (!code.addOn.empty())
+        text += u'+' + QString::fromStdString(code.addOn);
+    return text;
+}
 
 QString checkTable(const DocumentCheck& check)
 {
@@ -203,7 +201,8 @@ QByteArray checkJson(const DocumentCheck& check, const QString& file, double dpi
                            {QStringLiteral("count"), check.count()},
                            {QStringLiteral("pass"), check.passes()},
                            {QStringLiteral("codes"), codes},
-                           {QStringLiteral("unchecked"), QJsonArray::fromStringList(check.unchecked)}};
+                           {QStringLiteral("unchecked"),
+                            QJsonArray::fromStringList(check.unchecked)}};
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

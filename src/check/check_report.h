@@ -8,6 +8,12 @@
 
 namespace kt::check {
 
+// "3.5/06/660 A", as GS1 writes a grade, and its letter; "-" for none.
+QString gradeText(const std::optional<SymbolGrade>& grade);
+
+// The code as the findings name it: with its symbology unless EAN-13, and its add-on.
+QString codeText(const CodeCheck& code);
+
 // One line a code, then one line for each failure, naming the code.
 QString checkTable(const DocumentCheck& check);
 

@@ -186,6 +186,7 @@ private:
     ItemIndex items_;
     int step_;
     std::vector<Findings> findings_;  // one a worker
+    std::atomic<bool> stopped_{false};  // by the progress's answer
 };
 
 // Runs job for every index below count on as many workers as there are cores, each with a
@@ -200,7 +201,7 @@ void SheetReader::inParallel(std::size_t count, const Job& job, bool reports)
     std::atomic<int> done{0};
     const auto work = [&](Findings& out, bool tells) {
         Raster raster;
-        for (std::size_t i; !failed && (i = next++) < count;) {
+        for (std::size_t i; !failed && !stopped_ && (i = next++) < count;) {
             try {
                 job(i, raster, out);
             } catch (const std::bad_alloc&) {
@@ -208,8 +209,8 @@ void SheetReader::inParallel(std::size_t count, const Job& job, bool reports)
             }
             failed = failed || out.failed;
             ++done;
-            if (tells && input_.progress)
-                input_.progress(done, static_cast<int>(count) + 1);
+            if (tells && input_.progress && !input_.progress(done, static_cast<int>(count) + 1))
+                stopped_ = true;
         }
     };
     std::vector<std::thread> threads;
@@ -300,6 +301,8 @@ Result<std::vector<SymbolOnPage>> SheetReader::read()
         tiles.size(),
         [&](std::size_t t, Raster& raster, Findings& out) { readTile(tiles[t], raster, out); },
         true);
+    if (stopped_)
+        return Reason{QStringLiteral("the check was stopped")};
     std::vector<FoundSymbol> cut;
     for (Findings& findings : findings_)
         cut.insert(cut.end(), findings.cut.begin(), findings.cut.end());

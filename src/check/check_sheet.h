@@ -39,7 +39,8 @@ struct SheetInput {
     const Scene& scene;
     const Page& page;             // its width and height set
     const Marks& marks;
-    std::function<void(int, int)> progress;  // parts done of parts, may be empty
+    // Told parts done of parts, it answers whether to go on; may be empty.
+    std::function<bool(int, int)> progress;
     // The page already drawn, of the page's size; else the scene is drawn.
     const Picture* picture = nullptr;
 };

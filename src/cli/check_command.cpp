@@ -23,13 +23,13 @@
 #include "cli/number_option.h"
 #include "cli/output_buffer.h"
 #include "cli/progress.h"
+#include "core/symbol.h"
 
 namespace kt::cli {
 
 namespace {
 
 const QString Name = QStringLiteral("check");
-constexpr int DefaultDpi = 600;
 constexpr int LeastDpi = 300;
 constexpr int MostDpi = 2400;
 // Larger documents are refused before they are read whole: the check keeps a document in
@@ -125,15 +125,19 @@ int checkFile(const QString& file, std::optional<int> resolution, bool json);
 int runCheck(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Renders an SVG document with librsvg at print size, reads every barcode on it\n"
-        "with zbar and measures each on the render: the code read and the digits\n"
-        "written under it, the module (X) and the size against the nominal 0.330 mm, the\n"
-        "bars' height, the light margins (quiet zones, at least 11 and 7 modules) and the\n"
-        "bars' mean width against nominal. A PNG file is taken as such a render, made by\n"
-        "another program: it is measured as it is, its digits read from their shapes.\n"
-        "Exit status 0 when every code passes, 1 when any fails, 2 when the file cannot\n"
-        "be read as SVG or PNG."));
+    parser.setApplicationDescription(
+        QStringLiteral(
+            "Renders an SVG document with librsvg at print size, reads every barcode on it\n"
+            "with zbar and measures each on the render: the code read and the digits\n"
+            "written under it, the module (X) and the size against the nominal %1 mm, the\n"
+            "bars' height, the light margins (quiet zones, at least %2 and %3 modules) and the\n"
+            "bars' mean width against nominal. A PNG file is taken as such a render, made by\n"
+            "another program: it is measured as it is, its digits read from their shapes.\n"
+            "Exit status 0 when every code passes, 1 when any fails, 2 when the file cannot\n"
+            "be read as SVG or PNG.")
+            .arg(NominalModuleMm, 0, 'f', 3)
+            .arg(Ean13.leftLightMargin)
+            .arg(Ean13.rightLightMargin));
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("The SVG document or a PNG render of one; "
                                                 "standard input when -."));
@@ -143,8 +147,8 @@ int runCheck(const QStringList& arguments)
                        "resolution it was rendered at; without it, the one the file states.")
             .arg(LeastDpi)
             .arg(MostDpi)
-            .arg(DefaultDpi),
-        QStringLiteral("N"), QString::number(DefaultDpi));
+            .arg(check::DefaultDpi),
+        QStringLiteral("N"), QString::number(check::DefaultDpi));
     const QCommandLineOption json(QStringLiteral("json"),
                                   QStringLiteral("Write the findings as JSON."));
     parser.addOptions({dpi, json});
@@ -175,11 +179,12 @@ int runCheck(const QStringList& arguments)
 
 namespace {
 
-// What the check tells of its progress, shown by progress.
-std::function<void(int, int)> shownBy(Progress& progress)
+// What the check tells of its progress, shown by progress; the check goes on to the end.
+std::function<bool(int, int)> shownBy(Progress& progress)
 {
     return [&progress](int done, int parts) {
         progress.show(QStringLiteral("%1 % of the page").arg(done * 100 / parts));
+        return true;
     };
 }
 
@@ -211,10 +216,7 @@ int checkSvg(const QString& file, QByteArray bytes, int resolution, bool json)
                                                "draws")
                                     .arg(scene->elements)
                                     .arg(MostElements));
-    // The page's size seldom needs what the items draw; a page sized by its drawing does.
-    check::Result<check::Page> page = check::layOutPage(check::sourceWith(*scene, {}), resolution);
-    if (!page && !scene->items.empty())
-        page = check::layOutPage(scene->source.toUtf8(), resolution);
+    check::Result<check::Page> page = check::layOutScene(*scene, resolution);
     if (!page)
         return unreadable(file, page.reason());
     if (const QString refusal = fitPage(*page, resolution, scene->filtered); !refusal.isEmpty()) {
@@ -291,7 +293,7 @@ int checkFile(const QString& file, std::optional<int> resolution, bool json)
         return unreadable(file, error);
     if (check::isPng(*bytes))
         return checkPng(file, std::move(*bytes), resolution, json);
-    return checkSvg(file, std::move(*bytes), resolution.value_or(DefaultDpi), json);
+    return checkSvg(file, std::move(*bytes), resolution.value_or(check::DefaultDpi), json);
 }
 
 }  // namespace

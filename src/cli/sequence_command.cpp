@@ -13,6 +13,7 @@
 #include "codepage/system_text.h"
 #include "commands/sequence.h"
 #include "commands/verify.h"
+#include "core/symbol.h"
 
 namespace kt::cli {
 
@@ -26,7 +27,8 @@ QString refusalText(SequenceRefusal refusal)
     case SequenceRefusal::StartAboveEnd:
         return QStringLiteral("the start is greater than the end");
     case SequenceRefusal::ValueTooLong:
-        return QStringLiteral("the prefix and a value together are longer than 12 characters");
+        return QStringLiteral("the prefix and a value together are longer than %1 characters")
+            .arg(Ean13.bodyLength);
     case SequenceRefusal::ZeroStep:
         return QStringLiteral("the step must not be 0");
     case SequenceRefusal::TooManyLines:

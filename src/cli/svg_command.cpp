@@ -101,16 +101,16 @@ SvgOptions addSvgOptions(QCommandLineParser& parser)
     parser.setApplicationDescription(QStringLiteral(
         "Writes the SVG document of a code list: byte for byte what the window copies for\n"
         "the same list, one barcode per non-empty line, each in the row of its line.\n"
-        "Spaces are removed and only the first 12 characters of a line count; the check\n"
-        "digit is computed afresh. A line shorter than 12 characters ends the program with\n"
+        "Spaces are removed and only the first %1 characters of a line count; the check\n"
+        "digit is computed afresh. A line shorter than %1 characters ends the program with\n"
         "exit status 1 (with -o, no file is written). Unlike the window, there is no limit\n"
         "on the number of codes: the document is written as the list is read. In rows the\n"
         "list is read twice, as the document's size needs the number of rows first;\n"
         "standard input goes to a temporary file for that. With --symbology, each line\n"
         "is read as a code of that symbology with its add-on, and the list is always read\n"
         "twice, as the document's width needs the longest add-on. With --digits outlines,\n"
-        "a line whose first 12 characters are not all digits ends the program like a short\n"
-        "one."));
+        "a line whose first %1 characters are not all digits ends the program like a short\n"
+        "one.").arg(Ean13.bodyLength));
     addListArgument(parser);
     const QCommandLineOption stacked(QStringLiteral("stacked"),
                                      QStringLiteral("Place every code at one spot, stacked."));

@@ -10,6 +10,7 @@
 #include "cli/list_line.h"
 #include "cli/output_buffer.h"
 #include "commands/verify.h"
+#include "core/symbol.h"
 
 namespace kt::cli {
 
@@ -48,13 +49,15 @@ QString verifyFamilyList(std::FILE* list, SymbolKind kind, std::string_view line
 int runVerify(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Writes the code list with every non-empty line rewritten as its first 12\n"
-        "characters and the check digit computed afresh, spaces removed; empty lines stay.\n"
-        "A line shorter than 12 characters: nothing is written, exit status 1.\n"
-        "With --symbology, every line becomes its code with the check digit computed\n"
-        "afresh and '+' and its add-on, if it has one; a line that does not fit: nothing\n"
-        "is written, exit status 1."));
+    parser.setApplicationDescription(
+        QStringLiteral(
+            "Writes the code list with every non-empty line rewritten as its first %1\n"
+            "characters and the check digit computed afresh, spaces removed; empty lines stay.\n"
+            "A line shorter than %1 characters: nothing is written, exit status 1.\n"
+            "With --symbology, every line becomes its code with the check digit computed\n"
+            "afresh and '+' and its add-on, if it has one; a line that does not fit: nothing\n"
+            "is written, exit status 1.")
+            .arg(Ean13.bodyLength));
     addListArgument(parser);
     const QCommandLineOption crlf(QStringLiteral("crlf"),
                                   QStringLiteral("End lines with CR LF instead of LF."));

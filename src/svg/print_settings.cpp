@@ -33,6 +33,12 @@ std::variant<PrintControls, FieldRefusal> readPrintWindow(Toolkit& ui)
     return controls;
 }
 
+void showFieldRefusal(Toolkit& ui, const FieldRefusal& refusal)
+{
+    ui.setLabelText(Control::PrintRefusalLabel, refusal.reason);
+    ui.focusEditText(refusal.field);
+}
+
 void openPrintWindow(Toolkit& ui, SvgState& state)
 {
     const PrintControls& shown = state.printControls;
@@ -67,8 +73,7 @@ void applyPrintSettings(Toolkit& ui, SvgState& state)
 {
     const std::variant<PrintControls, FieldRefusal> read = readPrintWindow(ui);
     if (const FieldRefusal* refusal = std::get_if<FieldRefusal>(&read)) {
-        ui.setLabelText(Control::PrintRefusalLabel, refusal->reason);
-        ui.focusEditText(refusal->field);
+        showFieldRefusal(ui, *refusal);
         return;
     }
     state.printControls = std::get<PrintControls>(read);

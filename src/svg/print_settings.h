@@ -18,6 +18,10 @@ struct FieldRefusal {
 // The settings PrintWindow's fields hold, or the first field refused.
 std::variant<PrintControls, FieldRefusal> readPrintWindow(Toolkit& ui);
 
+// Names the range of refusal's field under the fields and selects its text for the user to
+// correct it.
+void showFieldRefusal(Toolkit& ui, const FieldRefusal& refusal);
+
 // Bound to PrintSettingsButton and Ctrl+P: opens PrintWindow showing the settings in force
 // and returns once it has closed.
 void openPrintWindow(Toolkit& ui, SvgState& state);

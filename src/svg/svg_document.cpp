@@ -34,7 +34,7 @@ SvgBuild buildSvgText(std::string_view listText, bool stacked, const PrintContro
         build.outcome = SvgOutcome::TooManyCodes;
         return build;
     }
-    const std::vector<Text> lines = splitText(removeSpaces(listText), "\r\n");
+    const std::vector<Text> lines = documentLines(listText);
     if (lines.empty()) {
         build.outcome = SvgOutcome::EmptyList;
         return build;
@@ -69,24 +69,22 @@ SvgBuild buildSvgText(std::string_view listText, bool stacked, const PrintContro
     return build;
 }
 
-SvgOutcome copySvgDocument(Toolkit& ui, SvgState& state)
+std::vector<Text> documentLines(std::string_view listText)
 {
-    releaseSvgDocument(state);  // the old document need not outlive the start of the new one
-    SvgBuild build = buildSvgText(ui.editText(Control::CodeListEdit),
-                                  ui.isChecked(Control::StackedOutputCheck), state.printControls);
-    state.svgDocument = std::move(build.document);
+    return splitText(removeSpaces(listText), "\r\n");
+}
 
+void showBuildRefusal(Toolkit& ui, const SvgBuild& build)
+{
     switch (build.outcome) {
     case SvgOutcome::Complete:
-        ui.setClipboardText(state.svgDocument);
-        break;
     case SvgOutcome::EmptyList:
         break;
     case SvgOutcome::ShortLine:
         showShortLineMessage(ui);
         break;
     case SvgOutcome::NoOutlines:
-        ui.showMessage(joinTexts({NoOutlinesStart, integerToText(build.refusedLine),
+        ui.showMessage(joinTexts({LineNumberStart, integerToText(build.refusedLine),
                                   NoOutlinesEnd}),
                        ErrorTitle, MessageIcon::Error, MessageOwner::MainWindow);
         break;
@@ -96,6 +94,18 @@ SvgOutcome copySvgDocument(Toolkit& ui, SvgState& state)
                        ErrorTitle, MessageIcon::Error, MessageOwner::MainWindow);
         break;
     }
+}
+
+SvgOutcome copySvgDocument(Toolkit& ui, SvgState& state)
+{
+    releaseSvgDocument(state);  // the old document need not outlive the start of the new one
+    SvgBuild build = buildSvgText(ui.editText(Control::CodeListEdit),
+                                  ui.isChecked(Control::StackedOutputCheck), state.printControls);
+    state.svgDocument = std::move(build.document);
+    if (build.outcome == SvgOutcome::Complete)
+        ui.setClipboardText(state.svgDocument);
+    else
+        showBuildRefusal(ui, build);
     return build.outcome;
 }
 

@@ -4,6 +4,7 @@
 // reuse it.
 
 #include <string_view>
+#include <vector>
 
 #include "core/text.h"
 #include "svg/print_controls.h"
@@ -36,6 +37,13 @@ struct SvgBuild {
 // defaults, it is what the command line's svg writes with the same options.
 SvgBuild buildSvgText(std::string_view listText, bool stacked, const PrintControls& print = {},
                       int maxCodes = MaxDocumentCodes);
+
+// The lines of a code list as its document reads them: spaces removed, split at CR LF.
+std::vector<Text> documentLines(std::string_view listText);
+
+// Says why build stopped short of a document, as copy says it; nothing for a complete
+// document or an empty list.
+void showBuildRefusal(Toolkit& ui, const SvgBuild& build);
 
 // The copy command, telling its caller how it ended.
 SvgOutcome copySvgDocument(Toolkit& ui, SvgState& state);

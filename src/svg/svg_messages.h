@@ -9,7 +9,7 @@ inline constexpr char TooManyCodesStart[] =
     "\xCC\xF5\xC2\xEB\xB9\xFD\xB6\xE0\xA3\xBA\xD2\xBB\xB8\xF6\xCE\xC4\xB5\xB5\xD7\xEE\xB6\xE0";
 inline constexpr char TooManyCodesEnd[] = "\xB8\xF6\xCC\xF5\xC2\xEB";
 // 第 ... 行前 12 位不全是数字，数字转曲时无法画出   (the line's number goes between)
-inline constexpr char NoOutlinesStart[] = "\xB5\xDA ";
+inline constexpr char LineNumberStart[] = "\xB5\xDA ";
 inline constexpr char NoOutlinesEnd[] =
     " \xD0\xD0\xC7\xB0 12 \xCE\xBB\xB2\xBB\xC8\xAB\xCA\xC7\xCA\xFD\xD7\xD6\xA3\xAC\xCA\xFD\xD7\xD6"
     "\xD7\xAA\xC7\xFA\xCA\xB1\xCE\xDE\xB7\xA8\xBB\xAD\xB3\xF6";
@@ -43,5 +43,21 @@ inline constexpr char QuietZoneMarkSummary[] = "\xBE\xB2\xC7\xF8\xB1\xEA\xBC\xC7
 inline constexpr char DigitOutlinesSummary[] = "\xCA\xFD\xD7\xD6\xD7\xAA\xC7\xFA";
 //  ·   (between two settings)
 inline constexpr char SummarySeparator[] = " \xA1\xA4 ";
+
+// PrintWindow's check, its verdict first:
+// 3 个条码，1 个合格，最低等级 0.5/06/660 F
+inline constexpr char VerdictCodes[] = " \xB8\xF6\xCC\xF5\xC2\xEB\xA3\xAC";
+inline constexpr char VerdictPasses[] =
+    " \xB8\xF6\xBA\xCF\xB8\xF1\xA3\xAC\xD7\xEE\xB5\xCD\xB5\xC8\xBC\xB6 ";
+// then a line for each failure: 第 3 行 4006381333931：the failure's reason
+inline constexpr char LineNumberEnd[] = " \xD0\xD0 ";
+inline constexpr char ReasonFollows[] = "\xA3\xBA";
+// or for lines it could not check: 第 1 至 250 行 无法检查：the reason
+inline constexpr char CannotCheck[] = "\xCE\xDE\xB7\xA8\xBC\xEC\xB2\xE9\xA3\xBA";
+// 没有条码可检查
+inline constexpr char NothingToCheck[] =
+    "\xC3\xBB\xD3\xD0\xCC\xF5\xC2\xEB\xBF\xC9\xBC\xEC\xB2\xE9";
+// 检查已取消
+inline constexpr char CheckCancelled[] = "\xBC\xEC\xB2\xE9\xD2\xD1\xC8\xA1\xCF\xFB";
 
 }  // namespace kt

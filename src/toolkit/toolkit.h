@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/text.h"
 
@@ -54,7 +55,9 @@ enum class Control {
     InkEdit,
     InkSwatchButton,
     PrintRefusalLabel,
+    PrintCheckButton,
     PrintOkButton,
+    CheckVerdictEdit,
 };
 
 // 0xBBGGRR
@@ -74,6 +77,23 @@ enum class MessageOwner { None, MainWindow };
 struct TextAroundCaret {
     Text text;
     int caret = 0;
+};
+
+// One code as the self-check found it on a document, in the words of the command line's
+// check.
+struct CodeFinding {
+    Text code;          // as read; where none could be read, the digits written there
+    double topMm = 0;   // below the page's top: of its bars, or of its digits where none were read
+    int drawn = 1;      // codes drawn over one another there
+    std::optional<double> grade;  // 0.0 to 4.0, as a verifier grades it
+    Text gradeText;     // "3.5/06/660 A", "-" without a grade
+    std::vector<Text> failures;  // none when it passes
+};
+
+// What the self-check found on one document, or why it could not check it.
+struct DocumentFindings {
+    std::vector<CodeFinding> codes;
+    std::optional<Text> failure;
 };
 
 class Toolkit {
@@ -131,6 +151,12 @@ public:
     virtual void setSwatchColour(Control swatch, std::optional<Colour> colour) = 0;
     // The colour dialog over PrintWindow, starting at initial; nothing when cancelled.
     virtual std::optional<Colour> askColour(Colour initial) = 0;
+    // Renders documents one after another and checks every code on them as the command
+    // line's check does, while a progress bar with a cancel button shows over PrintWindow;
+    // document(i) gives the i-th of count when its turn comes. Their findings in order, or
+    // nothing when the user cancelled.
+    virtual std::optional<std::vector<DocumentFindings>> checkDocuments(
+        int count, const std::function<Text(int)>& document) = 0;
 
     // PreviewCanvas, in pixels of its client area.
     virtual void clearCanvas() = 0;

@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -19,6 +21,16 @@
 namespace kt {
 namespace {
 
+// The user types into the focused field: wait till the window is active and holds the focus,
+// which a loaded machine gives it a while after the window shows.
+bool waitForFocusIn(QWidget& window)
+{
+    return QTest::qWaitFor([&window] {
+        const QWidget* focus = QApplication::focusWidget();
+        return window.isActiveWindow() && focus && focus->window() == &window;
+    });
+}
+
 // Plays the user the next time PrintWindow opens over owner. A window that the user left
 // open is closed afterwards, so that a failing test does not hang.
 void whilePrintWindowOpen(QWidget& owner, std::function<void(PrintWindow&)> user)
@@ -30,8 +42,7 @@ void whilePrintWindowOpen(QWidget& owner, std::function<void(PrintWindow&)> user
             return;
         poll->deleteLater();
         poll->stop();
-        // The user types into the focused field, which needs the window active.
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        EXPECT_TRUE(waitForFocusIn(*window));
         user(*window);
         QTimer::singleShot(1000, window, &QWidget::close);
     });
@@ -75,9 +86,9 @@ TEST_F(PrintWindowTest, CtrlPAndItsButtonOpenItModalWithTheFieldsInTabOrder)
         EXPECT_EQ(controlOf<QLineEdit>(printWindow, Control::InkEdit).text(), "#E60012");
         const Control tabOrder[] = {Control::MagnificationEdit, Control::BarReductionEdit,
                                     Control::QuietZoneMarkCheck, Control::DigitOutlinesCheck,
-                                    Control::InkEdit,
-                                    Control::InkSwatchButton, Control::PrintOkButton,
-                                    Control::MagnificationEdit};
+                                    Control::InkEdit, Control::InkSwatchButton,
+                                    Control::PrintCheckButton, Control::PrintOkButton,
+                                    Control::CheckVerdictEdit, Control::MagnificationEdit};
         EXPECT_EQ(focused(), findControl(printWindow, tabOrder[0]));
         for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
             QTest::keyClick(focused(), Qt::Key_Tab);
@@ -254,6 +265,78 @@ TEST_F(PrintWindowTest, TheSummaryOfEverySettingChangedFitsItsLine)
     EXPECT_EQ(label.text(), "137.5 % · -0.227 mm · 静区标记 · 数字转曲 · #888888");
     EXPECT_TRUE(label.wordWrap());
     EXPECT_LE(label.heightForWidth(label.width()), label.height());
+}
+
+// The check in the real window: the document drawn and graded by the check's own library,
+// with the fields' values, which it does not put in force. The placeholder red ink reflects
+// a scanner's red light like the paper: a verifier fails it.
+TEST_F(PrintWindowTest, CheckGradesTheListWithTheFieldsValuesAndShowsTheVerdict)
+{
+    codeList().setPlainText("\n\n6901234567892");
+    whilePrintWindowOpen(window, [](PrintWindow& printWindow) {
+        auto& check = controlOf<QPushButton>(printWindow, Control::PrintCheckButton);
+        auto& verdict = controlOf<QPlainTextEdit>(printWindow, Control::CheckVerdictEdit);
+        QTest::mouseClick(&check, Qt::LeftButton);
+        const QStringList red = verdict.toPlainText().split(u'\n');
+        ASSERT_EQ(red.size(), 2);
+        EXPECT_EQ(red[0], "1 个条码，0 个合格，最低等级 0.0/06/660 F");
+        const std::string reason = red[1].toStdString();
+        EXPECT_TRUE(red[1].startsWith("第 3 行 6901234567892：grade 0.0/06/660 (F)")) << reason;
+        EXPECT_TRUE(red[1].contains("symbol contrast")) << reason;
+
+        controlOf<QLineEdit>(printWindow, Control::InkEdit).setText("#000000");
+        QTest::mouseClick(&check, Qt::LeftButton);
+        EXPECT_EQ(verdict.toPlainText(), "1 个条码，1 个合格，最低等级 4.0/06/660 A");
+        // The focus is back in the window for Enter or Esc.
+        EXPECT_TRUE(waitForFocusIn(printWindow));
+
+        controlOf<QLineEdit>(printWindow, Control::MagnificationEdit).setText("79");
+        QTest::mouseClick(&check, Qt::LeftButton);
+        EXPECT_EQ(controlOf<QLabel>(printWindow, Control::PrintRefusalLabel).text(),
+                  "放大率：80 至 200 %，最多一位小数");
+        EXPECT_EQ(verdict.toPlainText(), "1 个条码，1 个合格，最低等级 4.0/06/660 A");
+        QTest::keyClick(focused(), Qt::Key_Escape);
+    });
+    click(Control::PrintSettingsButton);
+    EXPECT_EQ(window.svgState().printControls, PrintControls{});
+    EXPECT_EQ(summary(), "");
+}
+
+// A long list is checked while a progress bar shows, and its cancel button stops the check.
+TEST_F(PrintWindowTest, ACancelledCheckGivesNoVerdict)
+{
+    QStringList lines;
+    for (int i = 0; i < 3 * 250; ++i)
+        lines << "6901234567892";
+    codeList().setPlainText(lines.join(u'\n'));
+    whilePrintWindowOpen(window, [](PrintWindow& printWindow) {
+        auto* poll = new QTimer(&printWindow);
+        bool cancelled = false;
+        QObject::connect(poll, &QTimer::timeout, [&] {
+            auto* progress = printWindow.findChild<QProgressDialog*>();
+            if (!progress || cancelled)
+                return;
+            EXPECT_TRUE(progress->isVisible());
+            ASSERT_NE(QApplication::overrideCursor(), nullptr);
+            EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+            cancelled = true;
+            auto* cancel = progress->findChild<QPushButton*>();
+            ASSERT_NE(cancel, nullptr);
+            EXPECT_EQ(cancel->text(), "取消");
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            EXPECT_FALSE(printWindow.isEnabled());  // till the check has stopped
+        });
+        poll->start(10);
+        QTest::mouseClick(&controlOf<QPushButton>(printWindow, Control::PrintCheckButton),
+                          Qt::LeftButton);
+        poll->stop();
+        EXPECT_TRUE(cancelled);
+        EXPECT_EQ(controlOf<QPlainTextEdit>(printWindow, Control::CheckVerdictEdit).toPlainText(),
+                  "检查已取消");
+        EXPECT_TRUE(printWindow.isEnabled());
+        printWindow.close();
+    });
+    click(Control::PrintSettingsButton);
 }
 
 // The way to the settings and what they say take room that no control of the window uses.

@@ -216,6 +216,28 @@ TEST(CheckCommand, DigitsMustShowAtTheirSizeBelowTheBars)
     }
 }
 
+// Digits a size larger, in the digit face, touch more than half of the data bars: the bars
+// keep their height, and the digits reach up into them by what they rose.
+TEST(CheckCommand, DigitsTouchingMostBarsLeaveThemTheirHeight)
+{
+    CliRunner cli;
+    const std::string good = printedDocument(cli, ThreeCodes);
+    writeFile(cli.folder() / "larger.svg",
+              replaceAll(good, "73.6427)\" class=\"st0 st1 st2\"",
+                         "73.6427)\" class=\"st0 st1\" font-size=\"14\""));
+    EXPECT_EQ(cli.shell("FONTCONFIG_FILE=" KT_FONTS_CONF
+                        " \"$KT_CLI\" check --json larger.svg > report.json"),
+              1);
+    const QJsonObject first = QJsonDocument::fromJson(
+        QByteArray::fromStdString(readFile(cli.folder() / "report.json")))
+        .object().value(QStringLiteral("codes")).toArray().first().toObject();
+    EXPECT_NEAR(first.value(QStringLiteral("height_mm")).toDouble(), 22.85, 0.02);
+    // At 12 units they stand 0.18 mm clear, and 0.25 mm higher for every unit more.
+    EXPECT_EQ(failuresOf(first).join(u';').toStdString(),
+              "digits reach 0.33 mm up into the bars, where they break the scan: move them "
+              "below the bars");
+}
+
 // outlines with the face's glyphs replaced by seven-segment digits of the same size.
 std::string inSevenSegments(std::string document)
 {

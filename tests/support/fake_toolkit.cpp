@@ -143,6 +143,7 @@ void FakeToolkit::openPrintWindowModally(const std::function<void()>& fill)
     checks[Control::QuietZoneMarkCheck] = false;
     checks[Control::DigitOutlinesCheck] = false;
     labels[Control::PrintRefusalLabel].clear();
+    texts[Control::CheckVerdictEdit].clear();
     swatches[Control::InkSwatchButton].reset();
     focusedEdit.reset();
     fill();
@@ -167,6 +168,22 @@ std::optional<Colour> FakeToolkit::askColour(Colour initial)
     colourDialogStarts.push_back(initial);
     record("colourDialog");
     return colourAnswer;
+}
+
+std::optional<std::vector<DocumentFindings>> FakeToolkit::checkDocuments(
+    int count, const std::function<Text(int)>& document)
+{
+    record("checkDocuments");
+    std::vector<DocumentFindings> found;
+    for (int i = 0; i < count; ++i) {
+        checkedDocuments.push_back(document(i));
+        const std::optional<DocumentFindings> findings =
+            checkFinds ? checkFinds(checkedDocuments.back()) : DocumentFindings{};
+        if (!findings)
+            return std::nullopt;
+        found.push_back(*findings);
+    }
+    return found;
 }
 
 void FakeToolkit::clearCanvas()

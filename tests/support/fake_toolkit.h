@@ -46,6 +46,10 @@ public:
     std::map<Control, std::optional<Colour>> swatches;
     std::vector<Colour> colourDialogStarts;  // every colour dialog shown
     std::optional<Colour> colourAnswer;      // what the user picks; nothing cancels
+    // Every document given to the check, and what the check finds on each; nothing there
+    // stands for the user cancelling.
+    std::vector<Text> checkedDocuments;
+    std::function<std::optional<DocumentFindings>(const Text&)> checkFinds;
 
     // Canvas calls in order: "clear", "fillColour FFFFFF", "fillRect 50 30 53 195",
     // "font OCR-B 10 BT/25", "textColour 0000FF", "text 23 183 4".
@@ -80,6 +84,8 @@ public:
     void closePrintWindow() override;
     void setSwatchColour(Control swatch, std::optional<Colour> colour) override;
     std::optional<Colour> askColour(Colour initial) override;
+    std::optional<std::vector<DocumentFindings>> checkDocuments(
+        int count, const std::function<Text(int)>& document) override;
     void clearCanvas() override;
     void setCanvasFillColour(Colour colour) override;
     void fillCanvasRect(int x1, int y1, int x2, int y2) override;

@@ -1,6 +1,7 @@
 #pragma once
-// Renders documents as printed, at 600 dpi with the fonts that the package sets up, and reads
-// them back with a real barcode reader; each test gets a folder of its own.
+// Renders documents as printed, at 600 dpi with the fonts that the package sets up, measures
+// the renders with the self-check and reads them back with a real barcode reader; each test
+// gets a folder of its own.
 
 #include <QImage>
 
@@ -10,9 +11,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "check/check_document.h"
+#include "check/check_render.h"
 #include "core/text.h"
 #include "render_tools.h"
 
@@ -22,6 +27,8 @@ namespace fs = std::filesystem;
 
 inline constexpr double DotsPerInch = 600;
 inline constexpr double DocumentModuleMillimetres = 0.94 / 72 * 25.4;  // 0.3316
+// The digits stand clear of the bars by at least a quarter of a point.
+inline constexpr double LeastDigitGapMm = 0.25 / 72 * 25.4;
 
 inline std::string quoted(const fs::path& path)
 {
@@ -68,6 +75,26 @@ protected:
                                     + quoted(png) + " " + quoted(svg);
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
         return QImage(QString::fromStdString(png.string()));
+    }
+
+    // The codes on the render of name as the self-check measures them, top to bottom.
+    std::vector<check::CodeCheck> measure(const std::string& name)
+    {
+        std::ifstream file(folder_ / (name + ".png"), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+        const check::Result<check::Picture> picture =
+            check::readPng(QByteArray::fromStdString(bytes));
+        if (!picture) {
+            ADD_FAILURE() << picture.reason().text.toStdString();
+            return {};
+        }
+        const check::Result<check::DocumentCheck> checked =
+            check::checkPicture(*picture, DotsPerInch);
+        if (!checked) {
+            ADD_FAILURE() << checked.reason().text.toStdString();
+            return {};
+        }
+        return checked->codes;
     }
 
     // What the reader reads in the render of name; settings: more of its -S options.

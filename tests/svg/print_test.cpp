@@ -1,5 +1,6 @@
 // Documents as printed: rendered by a real SVG renderer at 600 dpi, measured from the pixels
-// and read back by a real barcode reader, with the fonts that the package sets up.
+// by the self-check and read back by a real barcode reader, with the fonts that the package
+// sets up.
 
 #include <QColor>
 #include <QImage>
@@ -10,7 +11,6 @@
 #include <set>
 
 #include "print_fixture.h"
-#include "print_measure.h"
 #include "svg/barcode_group.h"
 #include "svg/document_frame.h"
 #include "svg/print_controls.h"
@@ -47,15 +47,16 @@ TEST_F(PrintTest, EveryCodeAtItsTrueSizeWithItsQuietZonesAndClearDigits)
         const QImage image = render(build.document, c.name);
         ASSERT_FALSE(image.isNull());
 
-        const std::vector<PrintedRow> rows = measurePrintedRows(image, DotsPerInch);
-        ASSERT_EQ(rows.size(), c.codes.size());
-        for (const PrintedRow& row : rows) {
-            EXPECT_NEAR(row.moduleMillimetres, DocumentModuleMillimetres,
+        const std::vector<check::CodeCheck> codes = measure(c.name);
+        ASSERT_EQ(codes.size(), c.codes.size());
+        for (const check::CodeCheck& code : codes) {
+            ASSERT_TRUE(code.moduleMm && code.digits && code.digits->clearanceMm) << code.code;
+            EXPECT_NEAR(*code.moduleMm, DocumentModuleMillimetres,
                         0.015 * DocumentModuleMillimetres);
             // Edges are measured to a tenth of a pixel, some 0.013 module.
-            EXPECT_GE(row.leftQuietModules, 11 - 0.05);
-            EXPECT_GE(row.rightQuietModules, 7 - 0.05);
-            EXPECT_GE(row.digitGapUnits, 0.25);
+            EXPECT_GE(*code.quietLeft, 11 - 0.05);
+            EXPECT_GE(*code.quietRight, 7 - 0.05);
+            EXPECT_GE(*code.digits->clearanceMm, LeastDigitGapMm);
         }
         // The digits end inside the image, and nothing is drawn at its top or bottom edge
         // but bars.
@@ -132,16 +133,15 @@ TEST_F(PrintTest, PastedIntoAHostWithTheSameClassesEachKeepsItsColours)
             }
         EXPECT_GT(inked, 0);
         EXPECT_EQ(foreign, 0);
-        for (const int left : {10, 200}) {
-            const QImage code = image.copy(static_cast<int>(left * pixelsPerPx), 0,
-                                           static_cast<int>(180 * pixelsPerPx), image.height());
-            const std::vector<PrintedRow> rows = measurePrintedRows(code, DotsPerInch);
-            ASSERT_EQ(rows.size(), 2u) << left;
-            for (const PrintedRow& row : rows) {
-                EXPECT_NEAR(row.moduleMillimetres, DocumentModuleMillimetres,
-                            0.015 * DocumentModuleMillimetres);
-                EXPECT_GE(row.digitGapUnits, 0.25);
-            }
+        // Both pastes, two codes each.
+        const std::vector<check::CodeCheck> codes =
+            measure(outlines ? "host-outlines" : "host-text");
+        ASSERT_EQ(codes.size(), 4u);
+        for (const check::CodeCheck& code : codes) {
+            ASSERT_TRUE(code.moduleMm && code.digits && code.digits->clearanceMm) << code.code;
+            EXPECT_NEAR(*code.moduleMm, DocumentModuleMillimetres,
+                        0.015 * DocumentModuleMillimetres);
+            EXPECT_GE(*code.digits->clearanceMm, LeastDigitGapMm);
         }
         EXPECT_EQ(decode(outlines ? "host-outlines" : "host-text"),
                   (std::set<std::string>{"6901234567892", "4006381333931"}));
@@ -184,9 +184,10 @@ TEST_F(PrintTest, OutlinesNeedNoFace)
             differing += a != (qGreen(withFaces.pixel(x, y)) < 128);
         }
     EXPECT_LT(differing, inked / 200) << differing << " of " << inked;
-    const std::vector<PrintedRow> rows = measurePrintedRows(withFaces, DotsPerInch);
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_GE(rows[0].digitGapUnits, 0.25);
+    const std::vector<check::CodeCheck> codes = measure("outlines");
+    ASSERT_EQ(codes.size(), 1u);
+    ASSERT_TRUE(codes[0].digits && codes[0].digits->clearanceMm);
+    EXPECT_GE(*codes[0].digits->clearanceMm, LeastDigitGapMm);
     EXPECT_EQ(decode("outlines"), std::set<std::string>{"6901234567892"});
 }
 

@@ -1,0 +1,76 @@
+#include "app/qt_toolkit.h"
+
+#include <QEventLoop>
+#include <QProgressDialog>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+
+#include "app/document_check.h"
+#include "app/main_window.h"
+#include "app/print_window.h"
+
+namespace kt {
+
+namespace {
+
+// Progress steps a document takes on the bar.
+constexpr int DocumentSteps = 1000;
+
+// The findings on document, checked on a thread of its own while this one answers the user.
+DocumentFindings checkOffThisThread(const Text& document,
+                                    const std::function<bool(int, int)>& progress)
+{
+    DocumentFindings findings;
+    QEventLoop loop;
+    const std::unique_ptr<QThread> thread(
+        QThread::create([&] { findings = checkBuiltDocument(document, progress); }));
+    QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    thread->start();
+    loop.exec();
+    thread->wait();
+    return findings;
+}
+
+}  // namespace
+
+std::optional<std::vector<DocumentFindings>> QtToolkit::checkDocuments(
+    int count, const std::function<Text(int)>& document)
+{
+    QWidget* owner = printWindow_ ? static_cast<QWidget*>(printWindow_) : &window_;
+    QProgressDialog progress(QStringLiteral("正在检查…"), QStringLiteral("取消"), 0,
+                             count * DocumentSteps, owner);
+    progress.setWindowTitle(QStringLiteral("检查"));
+    progress.setWindowModality(Qt::WindowModal);
+    // Shown at once: while it shows, PrintWindow takes no click that would start another check.
+    progress.setMinimumDuration(0);
+    progress.show();
+    std::atomic<bool> cancelled{false};
+    // Cancelled, the dialog goes at once, and the check stops at its next tile: till then no
+    // click may reach PrintWindow and start another.
+    QObject::connect(&progress, &QProgressDialog::canceled, [&cancelled, owner] {
+        cancelled = true;
+        owner->setEnabled(false);
+    });
+
+    std::vector<DocumentFindings> found;
+    for (int i = 0; i < count && !cancelled; ++i) {
+        const Text text = document(i);
+        found.push_back(checkOffThisThread(text, [&progress, &cancelled, i](int done, int parts) {
+            const int value = i * DocumentSteps + done * DocumentSteps / parts;
+            QMetaObject::invokeMethod(
+                &progress, [&progress, value] { progress.setValue(value); },
+                Qt::QueuedConnection);
+            return !cancelled;
+        }));
+    }
+    progress.reset();
+    owner->setEnabled(true);
+    owner->activateWindow();  // which the progress dialog took
+    if (cancelled)
+        return std::nullopt;
+    return found;
+}
+
+}  // namespace kt
