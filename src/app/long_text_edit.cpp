@@ -100,6 +100,7 @@ TextSize sizeOf(const QString& text)
 LongTextEdit::LongTextEdit(QWidget* parent)
     : QPlainTextEdit(parent)
 {
+    // A document of its own, laid out without Qt's search for the widest line.
     auto* document = new QTextDocument(this);
     document->setDefaultFont(font());
     document->setDocumentLayout(new LineLayout(document));
