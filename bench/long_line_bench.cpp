@@ -6,7 +6,6 @@
 // own (--benchmark_filter=pasteLargest/kind:N), so that none finds the pages of another.
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -24,23 +23,12 @@
 #include "app/code_list_edit.h"
 #include "app/control_tag.h"
 #include "app/long_text_edit.h"
-#include "app/main_window.h"
-#include "app/qt_toolkit.h"
 #include "app/separator_window.h"
-#include "commands/clear.h"
 #include "commands/text_size.h"
+#include "million_window.h"
 
 namespace kt {
 namespace {
-
-constexpr int Million = 1'000'000;
-
-double secondsOf(const std::function<void()>& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // count codes on one line, a comma between two.
 QString commaLine(int count)
@@ -55,27 +43,13 @@ QString commaLine(int count)
     return line;
 }
 
-class Window {
+class Window : public MillionWindow {
 public:
-    Window()
-    {
-        window_.show();
-        field(Control::PrefixEdit, "69012");
-        field(Control::StartEdit, "1");
-        field(Control::EndEdit, std::to_string(Million));
-        field(Control::StepEdit, "1");
-        static_cast<QCheckBox*>(window_.control(Control::ZeroPadCheck))->setChecked(true);
-        static_cast<QCheckBox*>(window_.control(Control::SyncVerifyCheck))->setChecked(true);
-    }
-
     // Seconds of a new sequence of a million lines into an empty list.
     double newSequence()
     {
         clear();
-        const double seconds = secondsOf([&] {
-            button(Control::NewSequenceButton).click();
-            QApplication::processEvents();
-        });
+        const double seconds = secondsOf([&] { sequence(1, Million, true); });
         if (list().size() != std::size_t{Million} * 15)
             throw std::runtime_error("the new sequence does not hold a million verified codes");
         clear();
@@ -87,7 +61,7 @@ public:
     {
         clear();
         return secondsOf([&] {
-            window_.codeListEdit().paste();
+            main().codeListEdit().paste();
             QApplication::processEvents();
         });
     }
@@ -114,30 +88,9 @@ public:
                 ->click();
         });
         poll.start(1);
-        button(Control::SeparatorButton).click();
-        QApplication::processEvents();
+        click(Control::SeparatorButton);
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-
-    Text list() { return window_.toolkit().editText(Control::CodeListEdit); }
-
-    void clear()
-    {
-        clearCodeList(window_.toolkit());
-        QApplication::processEvents();
-    }
-
-private:
-    void field(Control control, const std::string& text)
-    {
-        static_cast<QLineEdit*>(window_.control(control))->setText(QString::fromStdString(text));
-    }
-    QAbstractButton& button(Control control)
-    {
-        return *static_cast<QAbstractButton*>(window_.control(control));
-    }
-
-    MainWindow window_;
 };
 
 // A line of 20,000 codes and one of 40,000 pasted into the list. "doubled" is the longer

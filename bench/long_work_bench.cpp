@@ -1,38 +1,26 @@
 // The window's long commands at a million lines, each timed beside a NewSequenceButton click
 // of a million zero-padded, verified codes in the same iteration, so that a busy machine
 // slows both alike. The counter "ratio" is the command's time over the new sequence's.
-#include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
-#include <QLineEdit>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <functional>
 
 #include "app/code_list_edit.h"
-#include "app/main_window.h"
-#include "app/qt_toolkit.h"
-#include "commands/clear.h"
+#include "million_window.h"
 
 namespace kt {
 namespace {
 
-constexpr int Million = 1'000'000;
-
-class Window {
+// The window with every refusal's box closed at once, which would otherwise wait for the
+// user forever.
+class Window : public MillionWindow {
 public:
     Window()
     {
-        window_.show();
-        field(Control::PrefixEdit, "69012");
-        field(Control::StepEdit, "1");
-        static_cast<QCheckBox*>(window_.control(Control::ZeroPadCheck))->setChecked(true);
-        static_cast<QCheckBox*>(window_.control(Control::SyncVerifyCheck))->setChecked(true);
-        // A refusal would wait for the user forever.
         QObject::connect(&dismiss_, &QTimer::timeout, [this] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
                 refused_ = true;
@@ -42,63 +30,24 @@ public:
         dismiss_.start(1);
     }
 
-    // Values first to first + count - 1, as new or added lines.
-    void sequence(int first, int count, bool replace)
-    {
-        field(Control::StartEdit, std::to_string(first));
-        field(Control::EndEdit, std::to_string(first + count - 1));
-        button(replace ? Control::NewSequenceButton : Control::AddSequenceButton).click();
-        QApplication::processEvents();
-    }
-
     void paste()
     {
-        window_.codeListEdit().paste();
+        main().codeListEdit().paste();
         QApplication::processEvents();
     }
 
-    void clear()
-    {
-        clearCodeList(window_.toolkit());
-        QApplication::processEvents();
-    }
-
-    void click(Control control)
-    {
-        button(control).click();
-        QApplication::processEvents();
-    }
-
-    Text list() { return window_.toolkit().editText(Control::CodeListEdit); }
     void setList(const Text& list)
     {
-        window_.toolkit().setEditText(Control::CodeListEdit, list);
+        main().toolkit().setEditText(Control::CodeListEdit, list);
         QApplication::processEvents();
     }
     bool refused() const { return refused_; }
-    CodeListEdit& codeList() { return window_.codeListEdit(); }
+    CodeListEdit& codeList() { return main().codeListEdit(); }
 
 private:
-    void field(Control control, const std::string& text)
-    {
-        static_cast<QLineEdit*>(window_.control(control))->setText(QString::fromStdString(text));
-    }
-    QAbstractButton& button(Control control)
-    {
-        return *static_cast<QAbstractButton*>(window_.control(control));
-    }
-
-    MainWindow window_;
     QTimer dismiss_;
     bool refused_ = false;
 };
-
-double secondsOf(const std::function<void()>& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // Times `command` after `prepare` in every iteration, beside a new sequence of a million
 // lines in an empty list; `expectedSize` is the list's byte count after the command.
