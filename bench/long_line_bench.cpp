@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -94,21 +95,29 @@ public:
 };
 
 // A line of 20,000 codes and one of 40,000 pasted into the list. "doubled" is the longer
-// line's time over the shorter's: about 2 when the time grows with the line's length.
+// line's time over the shorter's: about 2 when the time grows with the line's length. A paste
+// takes a tenth of a second, which a busy machine's hiccups can lengthen by a third: each is
+// timed as the fastest of a few.
 void pasteCommaLine(benchmark::State& state)
 {
+    constexpr int Tries = 3;
     Window window;
     const QString shorter = commaLine(20'000);
     const QString longer = commaLine(40'000);
+    const auto fastestPaste = [&window](const QString& line) {
+        QApplication::clipboard()->setText(line);
+        double fastest = window.pasteIntoList();
+        for (int i = 1; i < Tries; ++i)
+            fastest = std::min(fastest, window.pasteIntoList());
+        return fastest;
+    };
     double newSequence = 0;
     double shorterSeconds = 0;
     double longerSeconds = 0;
     for (auto _ : state) {
         newSequence += window.newSequence();
-        QApplication::clipboard()->setText(shorter);
-        shorterSeconds += window.pasteIntoList();
-        QApplication::clipboard()->setText(longer);
-        const double seconds = window.pasteIntoList();
+        shorterSeconds += fastestPaste(shorter);
+        const double seconds = fastestPaste(longer);
         if (window.list() != longer.toStdString())
             state.SkipWithError("the list does not hold the pasted line");
         longerSeconds += seconds;
