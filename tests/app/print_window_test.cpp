@@ -16,46 +16,11 @@
 #include "app/window_place.h"
 #include "main_window_fixture.h"
 #include "modal_closer.h"
+#include "modal_user.h"
 #include "svg/svg_document.h"
 
 namespace kt {
 namespace {
-
-// The user types into the focused field: wait till the window is active and holds the focus,
-// which a loaded machine gives it a while after the window shows.
-bool waitForFocusIn(QWidget& window)
-{
-    return QTest::qWaitFor([&window] {
-        const QWidget* focus = QApplication::focusWidget();
-        return window.isActiveWindow() && focus && focus->window() == &window;
-    });
-}
-
-// Plays the user the next time PrintWindow opens over owner. A window that the user left
-// open is closed afterwards, so that a failing test does not hang.
-void whilePrintWindowOpen(QWidget& owner, std::function<void(PrintWindow&)> user)
-{
-    auto* poll = new QTimer(&owner);
-    QObject::connect(poll, &QTimer::timeout, [poll, user] {
-        auto* window = qobject_cast<PrintWindow*>(QApplication::activeModalWidget());
-        if (!window)
-            return;
-        poll->deleteLater();
-        poll->stop();
-        EXPECT_TRUE(waitForFocusIn(*window));
-        user(*window);
-        QTimer::singleShot(1000, window, &QWidget::close);
-    });
-    poll->start(10);
-}
-
-template <typename Widget>
-Widget& controlOf(PrintWindow& window, Control control)
-{
-    auto* widget = qobject_cast<Widget*>(findControl(window, control));
-    EXPECT_NE(widget, nullptr);
-    return *widget;
-}
 
 QWidget* focused() { return QApplication::focusWidget(); }
 
@@ -98,9 +63,9 @@ TEST_F(PrintWindowTest, CtrlPAndItsButtonOpenItModalWithTheFieldsInTabOrder)
         EXPECT_FALSE(printWindow.isVisible());
     };
 
-    whilePrintWindowOpen(window, user);
+    whileModalOpen<PrintWindow>(window, user);
     QTest::keyClick(&codeList(), Qt::Key_P, Qt::ControlModifier);
-    whilePrintWindowOpen(window, user);
+    whileModalOpen<PrintWindow>(window, user);
     click(Control::PrintSettingsButton);
 
     EXPECT_EQ(openings, 2);
@@ -109,7 +74,7 @@ TEST_F(PrintWindowTest, CtrlPAndItsButtonOpenItModalWithTheFieldsInTabOrder)
 
 TEST_F(PrintWindowTest, EnterPutsTheSettingsInForceForCopyAndTheMainWindowSaysSo)
 {
-    whilePrintWindowOpen(window, [](PrintWindow& printWindow) {
+    whileModalOpen<PrintWindow>(window, [](PrintWindow& printWindow) {
         QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(focused(), "90");
         QTest::keyClick(focused(), Qt::Key_Tab);  // selects the whole field
@@ -130,7 +95,7 @@ TEST_F(PrintWindowTest, EnterPutsTheSettingsInForceForCopyAndTheMainWindowSaysSo
               buildSvgText("6901234567892\r\n4006381333931", false, controls).document);
 
     // The next opening shows them, and Esc keeps them.
-    whilePrintWindowOpen(window, [](PrintWindow& printWindow) {
+    whileModalOpen<PrintWindow>(window, [](PrintWindow& printWindow) {
         EXPECT_EQ(controlOf<QLineEdit>(printWindow, Control::MagnificationEdit).text(), "90");
         EXPECT_EQ(controlOf<QLineEdit>(printWindow, Control::BarReductionEdit).text(), "0.060");
         EXPECT_TRUE(controlOf<QCheckBox>(printWindow, Control::QuietZoneMarkCheck).isChecked());
@@ -144,7 +109,7 @@ TEST_F(PrintWindowTest, EnterPutsTheSettingsInForceForCopyAndTheMainWindowSaysSo
 
 TEST_F(PrintWindowTest, AValueOutOfRangeIsRefusedInPlaceNamingItsRange)
 {
-    whilePrintWindowOpen(window, [](PrintWindow& printWindow) {
+    whileModalOpen<PrintWindow>(window, [](PrintWindow& printWindow) {
         auto& magnification = controlOf<QLineEdit>(printWindow, Control::MagnificationEdit);
         auto& reduction = controlOf<QLineEdit>(printWindow, Control::BarReductionEdit);
         auto& refusal = controlOf<QLabel>(printWindow, Control::PrintRefusalLabel);
@@ -174,7 +139,7 @@ TEST_F(PrintWindowTest, AValueOutOfRangeIsRefusedInPlaceNamingItsRange)
 
 TEST_F(PrintWindowTest, TheSwatchOpensAColourDialogWhoseColourBecomesTheInk)
 {
-    whilePrintWindowOpen(window, [](PrintWindow& printWindow) {
+    whileModalOpen<PrintWindow>(window, [](PrintWindow& printWindow) {
         auto& swatch = controlOf<QPushButton>(printWindow, Control::InkSwatchButton);
         auto& ink = controlOf<QLineEdit>(printWindow, Control::InkEdit);
         const auto swatchColour = [&swatch] {
@@ -207,7 +172,7 @@ TEST_F(PrintWindowTest, TheSwatchOpensAColourDialogWhoseColourBecomesTheInk)
 
 TEST_F(PrintWindowTest, DigitsAsOutlinesLastAndCopyRefusesACodeTheyCannotDraw)
 {
-    whilePrintWindowOpen(window, [](PrintWindow& printWindow) {
+    whileModalOpen<PrintWindow>(window, [](PrintWindow& printWindow) {
         auto& outlines = controlOf<QCheckBox>(printWindow, Control::DigitOutlinesCheck);
         EXPECT_EQ(outlines.text(), "数字转曲（轮廓）");
         QTest::mouseClick(&outlines, Qt::LeftButton);
@@ -237,7 +202,7 @@ TEST_F(PrintWindowTest, DigitsAsOutlinesLastAndCopyRefusesACodeTheyCannotDraw)
     EXPECT_EQ(said[0].icon, QMessageBox::Critical);
     EXPECT_EQ(QApplication::clipboard()->text(), "");
 
-    whilePrintWindowOpen(window, [](PrintWindow& printWindow) {
+    whileModalOpen<PrintWindow>(window, [](PrintWindow& printWindow) {
         auto& outlines = controlOf<QCheckBox>(printWindow, Control::DigitOutlinesCheck);
         EXPECT_TRUE(outlines.isChecked());
         outlines.setChecked(false);
@@ -252,7 +217,7 @@ TEST_F(PrintWindowTest, DigitsAsOutlinesLastAndCopyRefusesACodeTheyCannotDraw)
 // The longest summary the settings give is read whole.
 TEST_F(PrintWindowTest, TheSummaryOfEverySettingChangedFitsItsLine)
 {
-    whilePrintWindowOpen(window, [](PrintWindow& printWindow) {
+    whileModalOpen<PrintWindow>(window, [](PrintWindow& printWindow) {
         controlOf<QLineEdit>(printWindow, Control::MagnificationEdit).setText("137.5");
         controlOf<QLineEdit>(printWindow, Control::BarReductionEdit).setText("0.227");
         controlOf<QCheckBox>(printWindow, Control::QuietZoneMarkCheck).setChecked(true);
@@ -273,7 +238,7 @@ TEST_F(PrintWindowTest, TheSummaryOfEverySettingChangedFitsItsLine)
 TEST_F(PrintWindowTest, CheckGradesTheListWithTheFieldsValuesAndShowsTheVerdict)
 {
     codeList().setPlainText("\n\n6901234567892");
-    whilePrintWindowOpen(window, [](PrintWindow& printWindow) {
+    whileModalOpen<PrintWindow>(window, [](PrintWindow& printWindow) {
         auto& check = controlOf<QPushButton>(printWindow, Control::PrintCheckButton);
         auto& verdict = controlOf<QPlainTextEdit>(printWindow, Control::CheckVerdictEdit);
         QTest::mouseClick(&check, Qt::LeftButton);
@@ -309,7 +274,7 @@ TEST_F(PrintWindowTest, ACancelledCheckGivesNoVerdict)
     for (int i = 0; i < 3 * 250; ++i)
         lines << "6901234567892";
     codeList().setPlainText(lines.join(u'\n'));
-    whilePrintWindowOpen(window, [](PrintWindow& printWindow) {
+    whileModalOpen<PrintWindow>(window, [](PrintWindow& printWindow) {
         auto* poll = new QTimer(&printWindow);
         bool cancelled = false;
         QObject::connect(poll, &QTimer::timeout, [&] {

@@ -10,34 +10,10 @@
 #include "app/separator_window.h"
 #include "app/window_place.h"
 #include "main_window_fixture.h"
+#include "modal_user.h"
 
 namespace kt {
 namespace {
-
-// Plays the user the next time SeparatorWindow opens over owner. A window that the user left
-// open is closed afterwards, so that a failing test does not hang.
-void whileSeparatorWindowOpen(QWidget& owner, std::function<void(SeparatorWindow&)> user)
-{
-    auto* poll = new QTimer(&owner);
-    QObject::connect(poll, &QTimer::timeout, [poll, user] {
-        auto* window = qobject_cast<SeparatorWindow*>(QApplication::activeModalWidget());
-        if (!window)
-            return;
-        poll->deleteLater();
-        poll->stop();
-        user(*window);
-        QTimer::singleShot(1000, window, &QWidget::close);
-    });
-    poll->start(10);
-}
-
-template <typename Widget>
-Widget& controlOf(SeparatorWindow& window, Control control)
-{
-    auto* widget = qobject_cast<Widget*>(findControl(window, control));
-    EXPECT_NE(widget, nullptr);
-    return *widget;
-}
 
 class SeparatorWindowTest : public MainWindowTest {
 protected:
@@ -61,7 +37,7 @@ TEST_F(SeparatorWindowTest, OpensModalWithItsControlsInPlace)
         {Control::ConvertButton, {637, 441, 120, 40}},
     };
     bool opened = false;
-    whileSeparatorWindowOpen(window, [&](SeparatorWindow& separatorWindow) {
+    whileModalOpen<SeparatorWindow>(window, [&](SeparatorWindow& separatorWindow) {
         opened = true;
         EXPECT_EQ(separatorWindow.parentWidget(), &window);
         EXPECT_TRUE(separatorWindow.isModal());
@@ -86,7 +62,7 @@ TEST_F(SeparatorWindowTest, OpensModalWithItsControlsInPlace)
 
 TEST_F(SeparatorWindowTest, ConversionFillsTheListAndClosesTheWindow)
 {
-    whileSeparatorWindowOpen(window, [](SeparatorWindow& separatorWindow) {
+    whileModalOpen<SeparatorWindow>(window, [](SeparatorWindow& separatorWindow) {
         auto& source = controlOf<QPlainTextEdit>(separatorWindow, Control::SourceTextEdit);
         auto& separator = controlOf<QLineEdit>(separatorWindow, Control::SeparatorEdit);
         QTest::keyClicks(&source, "12a,3");  // typing: digits and minus only
@@ -106,7 +82,7 @@ TEST_F(SeparatorWindowTest, ConversionFillsTheListAndClosesTheWindow)
 
 TEST_F(SeparatorWindowTest, EscLeavesTheListAndTheNextOpeningStartsEmpty)
 {
-    whileSeparatorWindowOpen(window, [](SeparatorWindow& separatorWindow) {
+    whileModalOpen<SeparatorWindow>(window, [](SeparatorWindow& separatorWindow) {
         auto& source = controlOf<QPlainTextEdit>(separatorWindow, Control::SourceTextEdit);
         auto& separator = controlOf<QLineEdit>(separatorWindow, Control::SeparatorEdit);
         source.insertPlainText("1,2");
@@ -119,7 +95,7 @@ TEST_F(SeparatorWindowTest, EscLeavesTheListAndTheNextOpeningStartsEmpty)
     click(Control::SeparatorButton);
     EXPECT_EQ(listText(), "4006381333931\n");
 
-    whileSeparatorWindowOpen(window, [](SeparatorWindow& separatorWindow) {
+    whileModalOpen<SeparatorWindow>(window, [](SeparatorWindow& separatorWindow) {
         EXPECT_TRUE(controlOf<QPlainTextEdit>(separatorWindow, Control::SourceTextEdit)
                         .toPlainText()
                         .isEmpty());
