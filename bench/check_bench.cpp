@@ -7,9 +7,9 @@
 
 #include <random>
 
-#include "check/check_document.h"
-#include "check/check_render.h"
-#include "check/check_scene.h"
+#include "check/page/check_render.h"
+#include "check/page/check_scene.h"
+#include "check/report/check_document.h"
 #include "svg/barcode_group.h"
 #include "svg/document_frame.h"
 

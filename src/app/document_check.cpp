@@ -2,10 +2,10 @@
 
 #include <new>
 
-#include "check/check_document.h"
-#include "check/check_render.h"
-#include "check/check_report.h"
-#include "check/check_scene.h"
+#include "check/page/check_render.h"
+#include "check/page/check_scene.h"
+#include "check/report/check_document.h"
+#include "check/report/check_report.h"
 #include "codepage/system_text.h"
 
 namespace kt {

@@ -11,12 +11,12 @@
 #include <functional>
 #include <optional>
 
-#include "check/check_document.h"
-#include "check/check_render.h"
-#include "check/check_report.h"
-#include "check/check_result.h"
-#include "check/check_scene.h"
-#include "check/png_header.h"
+#include "check/page/check_render.h"
+#include "check/page/check_result.h"
+#include "check/page/check_scene.h"
+#include "check/page/png_header.h"
+#include "check/report/check_document.h"
+#include "check/report/check_report.h"
 #include "cli/cli.h"
 #include "cli/command_line.h"
 #include "cli/file_name.h"

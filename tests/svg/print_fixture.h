@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "check/check_document.h"
-#include "check/check_render.h"
+#include "check/page/check_render.h"
+#include "check/report/check_document.h"
 #include "core/text.h"
 #include "render_tools.h"
 

@@ -1,0 +1,115 @@
+#include "check/digits/digit_verdict.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/symbol.h"
+
+namespace kt::check {
+
+namespace {
+
+std::string decimals(double value, int places)
+{
+    const double scale = std::pow(10, places);
+    const long n = std::lround(std::abs(value) * scale);
+    std::string text = std::to_string(n / static_cast<long>(scale));
+    if (places > 0) {
+        std::string fraction = std::to_string(n % static_cast<long>(scale));
+        text += '.' + std::string(static_cast<std::size_t>(places) - fraction.size(), '0')
+                + fraction;
+    }
+    return (value < 0 && n != 0 ? "-" : "") + text;
+}
+
+// Which groups show nothing at all, as a designer names them.
+std::string missingGroups(const DigitMeasures& m)
+{
+    std::vector<std::string> halves;
+    for (std::size_t i = 0; i < m.groups.size(); ++i) {
+        if (!m.groups[i].inked)
+            halves.push_back(m.groups.size() == 2 ? (i == 0 ? "left" : "right")
+                                                   : std::to_string(i + 1));
+    }
+    if (halves.empty())
+        return {};
+    return halves.size() == 1 ? "the " + halves.front() + " half" : "either half";
+}
+
+void judgeShape(DigitVerdict& v, const DigitMeasures& m, const SymbolPlace& place,
+                double pixelsPerMm)
+{
+    double faintest = LeastDigitContrast;
+    for (const DigitGroupMeasure& g : m.groups)
+        faintest = std::min(faintest, g.contrastRatio);
+    if (faintest < LeastDigitContrast)
+        v.failures.push_back("the digits barely show against their ground (contrast "
+                             + decimals(faintest, 1) + " : 1, at least "
+                             + decimals(LeastDigitContrast, 0) + " : 1 needed): print them in "
+                             "a dark ink");
+    const double magnification = place.module / pixelsPerMm / NominalModuleMm;
+    const double expected = NominalDigitHeightMm * magnification;
+    if (v.heightMm && std::abs(*v.heightMm - expected) > expected * DigitHeightTolerance)
+        v.failures.push_back("digits " + decimals(*v.heightMm, 2) + " mm high, "
+                             + decimals(expected, 2) + " mm at this size (within "
+                             + decimals(DigitHeightTolerance * 100, 0)
+                             + " %): set them in OCR-B at the size of the symbol");
+    if (v.clearanceMm && *v.clearanceMm < -(DigitOverlapToleranceMm + 1 / pixelsPerMm))
+        v.failures.push_back("digits reach " + decimals(-*v.clearanceMm, 2)
+                             + " mm up into the bars, where they break the scan: move them "
+                               "below the bars");
+}
+
+}  // namespace
+
+std::string_view drawnAsName(DrawnAs drawn)
+{
+    switch (drawn) {
+    case DrawnAs::Text:
+        return "text";
+    case DrawnAs::Outlines:
+        return "outlines";
+    case DrawnAs::Nothing:
+        break;
+    }
+    return "none";
+}
+
+DigitVerdict judgeDigits(const DigitMeasures& m, const SymbolPlace& place, double pixelsPerMm,
+                         std::string_view code, const WrittenDigits& written)
+{
+    DigitVerdict v;
+    v.heightMm = m.heightMm;
+    v.clearanceMm = m.clearanceMm;
+    const bool anyInk = std::any_of(m.groups.begin(), m.groups.end(),
+                                    [](const DigitGroupMeasure& g) { return g.inked; });
+    if (!written.texts.empty())
+        v.drawnAs = DrawnAs::Text;
+    else if (anyInk)
+        v.drawnAs = DrawnAs::Outlines;
+    const std::string missing = missingGroups(m);
+    if (!missing.empty()) {
+        v.failures.push_back(
+            v.drawnAs == DrawnAs::Text
+                ? "digits are written under " + missing + " of the bars but do not show: "
+                      "they are the colour of their ground"
+                : "no digits under " + missing + " of the bars");
+    }
+    if (anyInk)
+        judgeShape(v, m, place, pixelsPerMm);
+    if (v.drawnAs == DrawnAs::Text) {
+        v.readAs = written.texts;
+        v.read = written.texts == code;
+        if (!v.read)
+            v.failures.push_back("the digits under it read " + written.texts);
+    } else if (v.drawnAs == DrawnAs::Outlines && written.outlines) {
+        v.readAs = *written.outlines;
+        // The groups' digits: the leading one stands in the margin, where none are read.
+        v.read = *written.outlines == code.substr(std::min<std::size_t>(1, code.size()));
+        if (!v.read)
+            v.failures.push_back("the digits drawn under it read " + *written.outlines);
+    }
+    return v;
+}
+
+}  // namespace kt::check

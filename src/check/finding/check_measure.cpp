@@ -1,0 +1,316 @@
+#include "check/finding/check_measure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <variant>
+
+#include "core/symbol.h"
+
+namespace kt::check {
+
+namespace {
+
+enum class MeasureFailure {
+    LowContrast,   // the bars barely differ from the paper
+    BarsMissing,   // fewer bars than the code's on the line the reader read
+    BarsMisplaced, // bars not at the modules that the code puts them at
+    CutOff,        // the bars run out of the part of the page drawn
+};
+
+constexpr int MinimumContrast = 60;
+// How far beside the bars a light margin is looked at: a module more than it needs.
+constexpr double MarginReach = 1;  // modules
+
+struct Bar {
+    int start = 0;    // first module
+    int modules = 0;
+    bool isGuard = false;
+};
+
+// The bars of pattern; those that run as long as the guards are told apart, as their
+// height is not the data bars'.
+std::vector<Bar> barsOf(std::string_view pattern, const Symbology& symbol)
+{
+    std::vector<Bar> bars;
+    for (int k = 0; k < static_cast<int>(pattern.size()); ++k) {
+        if (pattern[static_cast<std::size_t>(k)] != '1')
+            continue;
+        if (k > 0 && pattern[static_cast<std::size_t>(k - 1)] == '1')
+            ++bars.back().modules;
+        else
+            bars.push_back({k, 1, symbol.isLongBar(k)});
+    }
+    return bars;
+}
+
+// Where the level crosses the threshold between the centres of two neighbours.
+double crossing(int first, double firstLevel, double secondLevel, double threshold)
+{
+    const double step = secondLevel - firstLevel;
+    const double t = step == 0 ? 0.5 : std::clamp((threshold - firstLevel) / step, 0.0, 1.0);
+    return first + 0.5 + t;
+}
+
+struct Line {
+    const RasterView& view;
+    double threshold = InkThreshold;
+    std::vector<Mark> marks;
+
+    int left() const { return view.originX; }
+    int right() const { return view.originX + view.width; }
+    int top() const { return view.originY; }
+    int bottom() const { return view.originY + view.height; }
+    double level(int x, int y) const { return lightness(view.at(x, y)); }
+    // The pixels of row y from left(), or nothing when the view does not hold it.
+    const std::uint32_t* row(int y) const
+    {
+        return y < top() || y >= bottom()
+                   ? nullptr
+                   : view.pixels + static_cast<std::size_t>(y - top()) * view.stride;
+    }
+    bool dark(int x, int y) const { return level(x, y) < threshold; }
+    // Dark, and not a character that may stand there.
+    bool drawn(int x, int y) const
+    {
+        if (!dark(x, y))
+            return false;
+        const double px = x + 0.5, py = y + 0.5;
+        return std::none_of(marks.begin(), marks.end(), [&](const Mark& m) {
+            return px >= m.glyph.left && px <= m.glyph.right && py >= m.glyph.top
+                   && py <= m.glyph.bottom;
+        });
+    }
+};
+
+struct Edges {
+    std::vector<double> leading, trailing;
+};
+
+// The edges of barCount bars along row, from just before the first bar found.
+Edges edgesAlong(const Line& line, const FoundSymbol& found, int row, int barCount)
+{
+    const double module = found.module;
+    int x = static_cast<int>(found.left - module / 2);
+    while (x > line.left() && line.dark(x, row) && x > found.left - module * 2)
+        --x;
+    Edges edges;
+    for (; x + 1 < line.right() && static_cast<int>(edges.trailing.size()) < barCount; ++x) {
+        const bool here = line.dark(x, row);
+        const bool next = line.dark(x + 1, row);
+        if (here == next)
+            continue;
+        const double edge =
+            crossing(x, line.level(x, row), line.level(x + 1, row), line.threshold);
+        (next ? edges.leading : edges.trailing).push_back(edge);
+        if (x > found.right + module * 3)
+            break;
+    }
+    return edges;
+}
+
+// Module and mean gain from leading edge to leading edge: the same whatever ink spread
+// widened the bars. False when a bar stands off its module.
+bool placeBars(const Edges& edges, const std::vector<Bar>& bars, BarMeasures& m)
+{
+    m.module = (edges.leading.back() - edges.leading.front())
+               / (bars.back().start - bars.front().start);
+    double spread = 0;
+    for (std::size_t j = 0; j < bars.size(); ++j) {
+        const double expected =
+            edges.leading.front() + (bars[j].start - bars.front().start) * m.module;
+        if (std::abs(edges.leading[j] - expected) > m.module / 2)
+            return false;
+        spread += edges.trailing[j] - edges.leading[j] - bars[j].modules * m.module;
+    }
+    m.gain = spread / static_cast<double>(bars.size());
+    m.left = edges.leading.front();
+    m.right = edges.trailing.back();
+    return true;
+}
+
+// The last row, from row towards direction (1 or -1) and before limit, at which column is
+// still dark.
+int lastDark(const Line& line, int column, int row, int direction, int limit)
+{
+    int y = row;
+    while (y + direction != limit && line.dark(column, y + direction))
+        y += direction;
+    return y;
+}
+
+// Height: up and down the middle of each data bar. The top is the bars' median, so that a
+// flaw in one does not count; the bottom lies a quarter of the way down theirs, as a digit
+// touching a bar lengthens it, and digits in a larger face touch more than half of them. The
+// rows that found the symbol crossed every bar, so each is followed from the first and the
+// last of them: rows lie far apart in memory, and walking a whole bar would cost the most of
+// a check.
+std::optional<MeasureFailure> measureHeight(const Line& line, const Edges& edges,
+                                            const std::vector<Bar>& bars,
+                                            const FoundSymbol& found, const PageExtent& page,
+                                            BarMeasures& m)
+{
+    const int row = found.rows[found.rows.size() / 2];
+    std::vector<double> tops, bottoms;
+    for (std::size_t j = 0; j < bars.size(); ++j) {
+        if (bars[j].isGuard)
+            continue;
+        const int column = static_cast<int>((edges.leading[j] + edges.trailing[j]) / 2);
+        if (!line.dark(column, row))
+            return MeasureFailure::BarsMissing;
+        const int first = line.dark(column, found.firstRow()) ? found.firstRow() : row;
+        int y = lastDark(line, column, first, -1, line.top() - 1);
+        if (y == line.top() && y > 0)
+            return MeasureFailure::CutOff;
+        tops.push_back(y == 0 ? 0 : crossing(y - 1, line.level(column, y - 1),
+                                             line.level(column, y), line.threshold));
+        const int last = line.dark(column, found.lastRow()) ? found.lastRow() : row;
+        y = lastDark(line, column, last, 1, line.bottom());
+        if (y + 1 == line.bottom() && line.bottom() < page.height)
+            return MeasureFailure::CutOff;
+        bottoms.push_back(y + 1 == page.height ? page.height
+                                               : crossing(y, line.level(column, y),
+                                                          line.level(column, y + 1),
+                                                          line.threshold));
+    }
+    // The value 1/parts of the way from the least of values to the greatest.
+    const auto quantile = [](std::vector<double>& values, std::size_t parts) {
+        const auto at = values.begin() + static_cast<std::ptrdiff_t>(values.size() / parts);
+        std::nth_element(values.begin(), at, values.end());
+        return *at;
+    };
+    m.top = quantile(tops, 2);
+    m.bottom = quantile(bottoms, 4);
+    return std::nullopt;
+}
+
+// Light margins: the clear width beside the bars, on every row of the data bars, as far as a
+// module beyond the width needed; the page's edge, when it comes first, is reported as such.
+void measureMargins(Line& line, const Marks& marks, const PageExtent& page,
+                    const Symbology& symbol, BarMeasures& m)
+{
+    // UPC-A's bars are EAN-13's, told apart later by its digits: its wider right margin is
+    // looked at too.
+    const int right = &symbol == &Ean13 ? std::max(Ean13.rightLightMargin, UpcA.rightLightMargin)
+                                        : symbol.rightLightMargin;
+    const double reachLeft = (symbol.leftLightMargin + MarginReach) * m.module;
+    const double reachRight = (right + MarginReach) * m.module;
+    const Box near{m.left - reachLeft, m.top, m.right + reachRight, m.bottom};
+    line.marks.clear();
+    auto mark = std::lower_bound(
+        marks.byTop.begin(), marks.byTop.end(), near.top - marks.tallest,
+        [](const Mark& one, double top) { return one.glyph.top < top; });
+    for (; mark != marks.byTop.end() && mark->glyph.top <= near.bottom; ++mark) {
+        if (mark->baseline > m.bottom && mark->glyph.right >= near.left
+            && mark->glyph.left <= near.right && mark->glyph.bottom >= near.top)
+            line.marks.push_back(*mark);
+    }
+    m.leftToEdge = m.left <= reachLeft;
+    m.rightToEdge = page.width - m.right <= reachRight;
+    m.quietLeft = std::min(m.left, reachLeft);
+    m.quietRight = std::min(page.width - m.right, reachRight);
+    const int leftmost = std::max(line.left(), static_cast<int>(near.left));
+    const int rightmost = std::min(line.right(), static_cast<int>(std::ceil(near.right)));
+    for (int r = static_cast<int>(std::ceil(m.top)); r < static_cast<int>(m.bottom); ++r) {
+        // Most rows are clear: their pixels are read straight from the row.
+        const std::uint32_t* row = line.row(r);
+        for (int p = static_cast<int>(m.left) - 1; p >= leftmost; --p) {
+            if ((row && lightness(row[p - line.left()]) >= line.threshold) || !line.drawn(p, r))
+                continue;
+            const double clear = m.left - crossing(p, line.level(p, r), line.level(p + 1, r),
+                                                   line.threshold);
+            if (clear < m.quietLeft) {
+                m.quietLeft = clear;
+                m.leftToEdge = false;
+            }
+            break;
+        }
+        for (int p = static_cast<int>(std::ceil(m.right)); p < rightmost; ++p) {
+            if ((row && lightness(row[p - line.left()]) >= line.threshold) || !line.drawn(p, r))
+                continue;
+            const double clear =
+                crossing(p - 1, line.level(p - 1, r), line.level(p, r), line.threshold) - m.right;
+            if (clear < m.quietRight) {
+                m.quietRight = clear;
+                m.rightToEdge = false;
+            }
+            break;
+        }
+    }
+}
+
+std::variant<BarMeasures, MeasureFailure> measure(const RasterView& view,
+                                                  const FoundSymbol& found,
+                                                  std::string_view pattern,
+                                                  const Marks& marks,
+                                                  const PageExtent& page)
+{
+    const Symbology& symbol = facts(found.kind);
+    const std::vector<Bar> bars = barsOf(pattern, symbol);
+    const int barCount = static_cast<int>(bars.size());
+    if (barCount == 0)
+        return MeasureFailure::BarsMissing;
+    const int row = found.rows[found.rows.size() / 2];
+    Line line{view, InkThreshold, {}};
+    int darkest = 255, lightest = 0;
+    for (int x = static_cast<int>(found.left - found.module * 3);
+         x <= static_cast<int>(found.right + found.module * 3); ++x) {
+        darkest = std::min<int>(darkest, static_cast<int>(line.level(x, row)));
+        lightest = std::max<int>(lightest, static_cast<int>(line.level(x, row)));
+    }
+    if (lightest - darkest < MinimumContrast)
+        return MeasureFailure::LowContrast;
+    line.threshold = (darkest + lightest) / 2.0;
+
+    const Edges edges = edgesAlong(line, found, row, barCount);
+    if (static_cast<int>(edges.trailing.size()) < barCount
+        || edges.leading.size() != edges.trailing.size())
+        return MeasureFailure::BarsMissing;
+    BarMeasures m;
+    if (!placeBars(edges, bars, m))
+        return MeasureFailure::BarsMisplaced;
+    if (const auto failure = measureHeight(line, edges, bars, found, page, m))
+        return *failure;
+    measureMargins(line, marks, page, symbol, m);
+    return m;
+}
+
+QString failureText(MeasureFailure failure)
+{
+    switch (failure) {
+    case MeasureFailure::LowContrast:
+        return QStringLiteral("bars too faint to measure");
+    case MeasureFailure::BarsMissing:
+        return QStringLiteral("bars cannot be told apart on the line it was found on");
+    case MeasureFailure::BarsMisplaced:
+        return QStringLiteral("bars not at the modules of the code: something overlaps them");
+    case MeasureFailure::CutOff:
+        break;
+    }
+    return QStringLiteral("bars run off the page");
+}
+
+}  // namespace
+
+Marks sortMarks(std::vector<Mark> marks)
+{
+    Marks sorted{std::move(marks), 0};
+    std::sort(sorted.byTop.begin(), sorted.byTop.end(),
+              [](const Mark& a, const Mark& b) { return a.glyph.top < b.glyph.top; });
+    for (const Mark& mark : sorted.byTop)
+        sorted.tallest = std::max(sorted.tallest, mark.glyph.height());
+    return sorted;
+}
+
+Result<BarMeasures> measureBars(const RasterView& view, const FoundSymbol& found,
+                                std::string_view pattern, const Marks& marks,
+                                const PageExtent& page)
+{
+    std::variant<BarMeasures, MeasureFailure> measured =
+        measure(view, found, pattern, marks, page);
+    if (const auto* failure = std::get_if<MeasureFailure>(&measured))
+        return Reason{failureText(*failure)};
+    return std::get<BarMeasures>(measured);
+}
+
+}  // namespace kt::check

@@ -1,0 +1,335 @@
+#include "check/finding/check_sheet.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <thread>
+
+#include "check/digits/digit_shapes.h"
+#include "check/finding/check_decode.h"
+#include "check/grading/family_decode.h"
+#include "check/page/check_tiles.h"
+#include "core/family_pattern.h"
+#include "core/symbol.h"
+
+namespace kt::check {
+
+namespace {
+
+// UPC-A's bars are EAN-13's: found as such, and told apart by the digits written there.
+constexpr SymbolKind Kinds[] = {SymbolKind::Ean13, SymbolKind::Ean8, SymbolKind::UpcE};
+// Tiles are cut so that a symbol of the most magnification lies whole in one.
+constexpr double LargestModuleMm = NominalModuleMm * MostMagnification / 100;
+// What a symbol's view holds beside its bars, in modules.
+constexpr double ViewLeft = 12;
+constexpr double ViewRight = 8;
+constexpr double ViewAbove = 2;
+constexpr double ViewBelow = 16;
+// Beyond an item's box that a stroke or smoothing may draw.
+constexpr double ItemPadMm = 3;
+constexpr int WidestTile = 8192;
+// Items taller than this are tested against every tile rather than found by their top.
+constexpr double TallestSortedItem = 4096;
+// A symbol's own render may take this many tiles' pixels.
+constexpr std::int64_t SymbolTiles = 2;
+// Tiles drawn at once, each on a core of its own.
+constexpr std::size_t MostWorkers = 2;
+
+// Symbols within a wider one found on the same rows are parts of it: EAN-13's bars hold
+// stretches that look like the shorter symbols'.
+std::vector<FoundSymbol> outermost(std::vector<FoundSymbol> found)
+{
+    const auto within = [](const FoundSymbol& inner, const FoundSymbol& outer) {
+        return &inner != &outer && inner.left >= outer.left - outer.module
+               && inner.right <= outer.right + outer.module
+               && inner.right - inner.left < outer.right - outer.left
+               && inner.firstRow() <= outer.lastRow() && inner.lastRow() >= outer.firstRow();
+    };
+    std::vector<FoundSymbol> kept;
+    for (const FoundSymbol& one : found) {
+        if (std::none_of(found.begin(), found.end(),
+                         [&](const FoundSymbol& other) { return within(one, other); }))
+            kept.push_back(one);
+    }
+    return kept;
+}
+
+int rowStep(const Page& page)
+{
+    return std::max(1, static_cast<int>(std::lround(ScanStepMm * page.pixelsPerMm)));
+}
+
+int pixels(double value) { return static_cast<int>(std::ceil(value)) + 2; }
+
+TileLimits limitsFor(const Page& page, bool atOnce)
+{
+    const double module = LargestModuleMm * page.pixelsPerMm;
+    const int step = rowStep(page);
+    TileLimits limits;
+    limits.pixels = TilePixels;
+    limits.left = pixels(ViewLeft * module);
+    limits.up = step + pixels(ViewAbove * module);
+    limits.right = pixels((Ean13.modules + ViewRight) * module);
+    limits.down = step
+                  + pixels(Ean13.barHeightMm * MostMagnification / 100 * page.pixelsPerMm
+                           + ViewBelow * module);
+    limits.widest = std::max(WidestTile, 2 * limits.right + limits.left);
+    if (atOnce) {
+        limits.pixels = std::int64_t{page.width} * page.height;
+        limits.widest = page.width;
+    }
+    return limits;
+}
+
+// The part of the page a symbol's view takes, within the page.
+PixelBox viewOf(const FoundSymbol& found, int step, const Page& page)
+{
+    const double m = found.module;
+    return {std::max(0, static_cast<int>(found.left - ViewLeft * m) - 1),
+            std::max(0, found.firstRow() - step - static_cast<int>(ViewAbove * m) - 1),
+            std::min(page.width, pixels(found.right + ViewRight * m)),
+            std::min(page.height, found.lastRow() + step + pixels(ViewBelow * m))};
+}
+
+bool owns(const PixelBox& own, const FoundSymbol& found)
+{
+    return found.firstRow() >= own.top && found.firstRow() < own.bottom
+           && found.left >= own.left && found.left < own.right;
+}
+
+// The items a render of a part of the page draws, in the order of the source.
+class ItemIndex {
+public:
+    ItemIndex(const Scene& scene, const Page& page)
+    {
+        const double pad = ItemPadMm * page.pixelsPerMm;
+        for (std::size_t i = 0; i < scene.items.size(); ++i) {
+            Box box = page.toDevice.map(scene.items[i].box);
+            box = {box.left - pad, box.top - pad, box.right + pad, box.bottom + pad};
+            boxes_.push_back(box);
+            if (box.height() > TallestSortedItem) {
+                giants_.push_back(i);
+            } else {
+                byTop_.push_back(i);
+                tallest_ = std::max(tallest_, box.height());
+            }
+        }
+        std::sort(byTop_.begin(), byTop_.end(),
+                  [&](std::size_t a, std::size_t b) { return boxes_[a].top < boxes_[b].top; });
+    }
+
+    std::vector<std::size_t> within(const PixelBox& area) const
+    {
+        const auto meets = [&](std::size_t i) {
+            const Box& b = boxes_[i];
+            return b.right >= area.left && b.left <= area.right && b.bottom >= area.top
+                   && b.top <= area.bottom;
+        };
+        std::vector<std::size_t> kept;
+        std::copy_if(giants_.begin(), giants_.end(), std::back_inserter(kept), meets);
+        auto from = std::lower_bound(
+            byTop_.begin(), byTop_.end(), area.top - tallest_,
+            [&](std::size_t i, double y) { return boxes_[i].top < y; });
+        for (; from != byTop_.end() && boxes_[*from].top <= area.bottom; ++from) {
+            if (meets(*from))
+                kept.push_back(*from);
+        }
+        std::sort(kept.begin(), kept.end());
+        return kept;
+    }
+
+private:
+    std::vector<Box> boxes_;
+    std::vector<std::size_t> byTop_;
+    std::vector<std::size_t> giants_;
+    double tallest_ = 0;
+};
+
+// What the digits' shapes read as, held against the digit face at their height; it counts
+// only where no texts are written.
+std::optional<std::string> readShapes(const RasterView& view, const DigitMeasures& digits)
+{
+    int height = 0;
+    for (const DigitGroupMeasure& group : digits.groups) {
+        for (const GlyphBox& glyph : group.glyphs)
+            height = std::max(height, glyph.bottom - glyph.top);
+    }
+    if (height == 0)
+        return std::nullopt;
+    return readOutlines(view, digits, digitFaceShapes(height));
+}
+
+// What one worker found: symbols, and symbols its tiles did not draw whole.
+struct Findings {
+    std::vector<SymbolOnPage> symbols;
+    std::vector<FoundSymbol> cut;
+    std::optional<Reason> failed;  // by a render
+};
+
+class SheetReader {
+public:
+    explicit SheetReader(const SheetInput& input)
+        : input_(input), items_(input.scene, input.page), step_(rowStep(input.page))
+    {
+    }
+    Result<std::vector<SymbolOnPage>> read();
+
+private:
+    using Job = std::function<void(std::size_t index, Raster& raster, Findings& out)>;
+    void inParallel(std::size_t count, const Job& job, bool reports);
+    std::optional<RasterView> draw(const PixelBox& area, Raster& raster, Findings& out) const;
+    void examine(const RasterView& view, const FoundSymbol& found, Findings& out) const;
+    void readTile(const Tile& tile, Raster& raster, Findings& out) const;
+    void readAlone(const FoundSymbol& found, Raster& raster, Findings& out) const;
+
+    const SheetInput& input_;
+    ItemIndex items_;
+    int step_;
+    std::vector<Findings> findings_;  // one a worker
+    std::atomic<bool> stopped_{false};  // by the progress's answer
+};
+
+// Runs job for every index below count on as many workers as there are cores, each with a
+// render of its own; the calling thread is one of them and tells of the progress.
+void SheetReader::inParallel(std::size_t count, const Job& job, bool reports)
+{
+    const std::size_t workers = std::min<std::size_t>(
+        {std::max(1u, std::thread::hardware_concurrency()), MostWorkers, std::max<std::size_t>(1, count)});
+    findings_.resize(std::max(findings_.size(), workers));
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> failed{false};
+    std::atomic<int> done{0};
+    const auto work = [&](Findings& out, bool tells) {
+        Raster raster;
+        for (std::size_t i; !failed && !stopped_ && (i = next++) < count;) {
+            try {
+                job(i, raster, out);
+            } catch (const std::bad_alloc&) {
+                out.failed = Reason{QStringLiteral("there is not enough memory to draw it")};
+            }
+            failed = failed || out.failed;
+            ++done;
+            if (tells && input_.progress && !input_.progress(done, static_cast<int>(count) + 1))
+                stopped_ = true;
+        }
+    };
+    std::vector<std::thread> threads;
+    for (std::size_t w = 1; w < workers; ++w)
+        threads.emplace_back(work, std::ref(findings_[w]), false);
+    work(findings_[0], reports);
+    for (std::thread& thread : threads)
+        thread.join();
+}
+
+// The page's pixels over area, drawn into raster unless the page is a picture.
+std::optional<RasterView> SheetReader::draw(const PixelBox& area, Raster& raster,
+                                            Findings& out) const
+{
+    if (input_.picture)
+        return input_.picture->view(area, input_.page.pixelsPerMm);
+    const Result<Done> drawn =
+        renderArea(sourceWith(input_.scene, items_.within(area)), input_.page, area, raster);
+    if (!drawn) {
+        out.failed = drawn.reason();
+        return std::nullopt;
+    }
+    return raster.view(input_.page.pixelsPerMm);
+}
+
+void SheetReader::examine(const RasterView& view, const FoundSymbol& found, Findings& out) const
+{
+    const std::optional<std::string> code = readSymbol(view, found);
+    if (!code)
+        return;
+    const Symbology& facts = kt::facts(found.kind);
+    const Text pattern = familyModules(found.kind, *code);
+    const PageExtent extent{input_.page.deviceWidth(), input_.page.height};
+    SymbolOnPage symbol{*code, readAddOn(view, found), found,
+                        measureBars(view, found, pattern, input_.marks, extent), {}, {}, {}, {}};
+    if (const Result<BarMeasures>& bars = symbol.bars) {
+        const SymbolPlace place{bars->left, bars->right, bars->top, bars->bottom, bars->module};
+        symbol.grade = gradeSymbol(view, place, *code, referenceDecode(found.kind),
+                                   {double(facts.leftLightMargin), double(facts.rightLightMargin)});
+        symbol.digits = measureDigits(view, place, digitZonesOf(found.kind));
+        if (found.kind == SymbolKind::Ean13 && code->front() == '0')
+            symbol.upcADigits = measureDigits(view, place, digitZonesOf(SymbolKind::UpcA));
+        symbol.outlines = readShapes(view, *symbol.digits);
+    }
+    out.symbols.push_back(std::move(symbol));
+}
+
+void SheetReader::readTile(const Tile& tile, Raster& raster, Findings& out) const
+{
+    const std::optional<RasterView> view = draw(tile.drawn, raster, out);
+    if (!view)
+        return;
+    for (const FoundSymbol& found : outermost(findSymbols(*view, step_, Kinds))) {
+        if (!owns(tile.own, found))
+            continue;
+        if (tile.drawn.holds(viewOf(found, step_, input_.page)))
+            examine(*view, found, out);
+        else
+            out.cut.push_back(found);
+    }
+}
+
+// A symbol that its tile does not draw whole is drawn again on its own.
+void SheetReader::readAlone(const FoundSymbol& found, Raster& raster, Findings& out) const
+{
+    PixelBox area = viewOf(found, step_, input_.page);
+    const std::int64_t most = SymbolTiles * TilePixels;
+    if (area.pixels() > most)
+        area.bottom = area.top + static_cast<int>(most / area.width());
+    const std::optional<RasterView> view = draw(area, raster, out);
+    if (!view)
+        return;
+    for (const FoundSymbol& again : outermost(findSymbols(*view, step_, Kinds))) {
+        if (again.firstRow() == found.firstRow()
+            && std::abs(again.left - found.left) < found.module) {
+            examine(*view, again, out);
+            return;
+        }
+    }
+}
+
+Result<std::vector<SymbolOnPage>> SheetReader::read()
+{
+    const Page& page = input_.page;
+    const std::vector<Tile> tiles =
+        planTiles(page.width, page.height, limitsFor(page, input_.scene.filtered));
+    inParallel(
+        tiles.size(),
+        [&](std::size_t t, Raster& raster, Findings& out) { readTile(tiles[t], raster, out); },
+        true);
+    if (stopped_)
+        return Reason{QStringLiteral("the check was stopped")};
+    std::vector<FoundSymbol> cut;
+    for (Findings& findings : findings_)
+        cut.insert(cut.end(), findings.cut.begin(), findings.cut.end());
+    inParallel(
+        cut.size(),
+        [&](std::size_t i, Raster& raster, Findings& out) { readAlone(cut[i], raster, out); },
+        false);
+    std::vector<SymbolOnPage> symbols;
+    for (Findings& findings : findings_) {
+        if (findings.failed)
+            return *findings.failed;
+        std::move(findings.symbols.begin(), findings.symbols.end(), std::back_inserter(symbols));
+    }
+    std::sort(symbols.begin(), symbols.end(),
+              [](const SymbolOnPage& a, const SymbolOnPage& b) {
+                  return a.found.firstRow() != b.found.firstRow()
+                             ? a.found.firstRow() < b.found.firstRow()
+                             : a.found.left < b.found.left;
+              });
+    return symbols;
+}
+
+}  // namespace
+
+Result<std::vector<SymbolOnPage>> findEverySymbol(const SheetInput& input)
+{
+    return SheetReader(input).read();
+}
+
+}  // namespace kt::check

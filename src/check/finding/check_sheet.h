@@ -1,0 +1,56 @@
+#pragma once
+// Every symbol drawn on a page, found on its render tile by tile, read by the decoder alone,
+// and measured where it is drawn whole.
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "check/digits/digit_measures.h"
+#include "check/finding/check_find.h"
+#include "check/finding/check_measure.h"
+#include "check/grading/raster_view.h"
+#include "check/grading/symbol_grade.h"
+#include "check/page/check_render.h"
+#include "check/page/check_scene.h"
+
+namespace kt::check {
+
+// One symbol found by its bars and read by the decoder, measured and graded on a render that
+// holds it whole, with 12 modules beside its bars and 16 below them.
+struct SymbolOnPage {
+    std::string code;  // as the decoder read it
+    std::optional<std::string> addOn;  // the digits of an add-on right of it
+    FoundSymbol found;
+    Result<BarMeasures> bars;
+    // Where its bars could be measured:
+    std::optional<SymbolGrade> grade;
+    std::optional<DigitMeasures> digits;
+    // For EAN-13 of a leading 0, which a UPC-A's digits may show: measured where UPC-A has
+    // them.
+    std::optional<DigitMeasures> upcADigits;
+    std::optional<std::string> outlines;  // the digits' shapes, read as the face's
+};
+
+struct SheetInput {
+    const Scene& scene;
+    const Page& page;             // its width and height set
+    const Marks& marks;
+    // Told parts done of parts, it answers whether to go on; may be empty.
+    std::function<bool(int, int)> progress;
+    // The page already drawn, of the page's size; else the scene is drawn.
+    const Picture* picture = nullptr;
+};
+
+// The most pixels a tile draws (two tiles are drawn at once), and the rows between two rows
+// searched for bars.
+inline constexpr std::int64_t TilePixels = std::int64_t{16} << 20;
+inline constexpr double ScanStepMm = 0.5;
+
+// The symbols top to bottom, then left to right; the renderer's message when a render fails.
+Result<std::vector<SymbolOnPage>> findEverySymbol(const SheetInput& input);
+
+}  // namespace kt::check

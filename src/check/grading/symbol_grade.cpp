@@ -1,0 +1,150 @@
+#include "check/grading/symbol_grade.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "check/grading/scan_profile.h"
+
+namespace kt::check {
+
+namespace {
+
+// The scan lines fill the middle of the bars' height, a tenth left clear above and below.
+constexpr double InspectionMargin = 0.1;
+// Below this much red light the ground, not the bars, takes the contrast away.
+constexpr double DarkGround = 0.6;
+
+std::string percent(double share) { return std::to_string(std::lround(share * 100)) + " %"; }
+
+std::string hundredths(double value)
+{
+    const long n = std::lround(value * 100);
+    return std::to_string(n / 100) + '.' + (n % 100 < 10 ? "0" : "") + std::to_string(n % 100);
+}
+
+void findColours(const RasterView& raster, const SymbolPlace& place, SymbolGrade& g)
+{
+    const int y = static_cast<int>((place.top + place.bottom) / 2);
+    // Darkest in red light, and of those the darkest to the eye: yellow before white.
+    const auto key = [](std::uint32_t c) {
+        return redReflectance(c) * 4 + ((c >> 8) & 0xFF) / 255.0 + (c & 0xFF) / 255.0;
+    };
+    double darkest = 1e9, lightest = -1;
+    const auto from = static_cast<int>(place.left - 2 * place.module);
+    for (int x = from; x <= static_cast<int>(place.right + 2 * place.module); ++x) {
+        const std::uint32_t colour = raster.at(x, y);
+        const double r = key(colour);
+        if (r < darkest) {
+            darkest = r;
+            g.barColour = colour;
+        }
+        if (r > lightest) {
+            lightest = r;
+            g.groundColour = colour;
+        }
+    }
+}
+
+double meanGrade(const std::vector<LineGrade>& lines, Parameter p)
+{
+    double sum = 0;
+    for (const LineGrade& line : lines)
+        sum += line.of(p);
+    return sum / static_cast<double>(lines.size());
+}
+
+std::string contrastFailure(const SymbolGrade& g)
+{
+    if (g.rMax < DarkGround)
+        return "the ground under the bars, " + colourName(g.groundColour) + ", reflects only "
+               + percent(g.rMax) + " of red light (symbol contrast " + percent(g.symbolContrast)
+               + "): print the code on a light ground";
+    return "bars in " + colourName(g.barColour) + " reflect red light like the paper (symbol "
+           + "contrast " + percent(g.symbolContrast) + ", bars " + percent(g.rMin) + " against "
+           + percent(g.rMax) + "): print them in a dark ink";
+}
+
+// The causes of a failing grade: every parameter whose lines fail on average, or else the
+// one that fails most.
+std::vector<std::string> failuresOf(const SymbolGrade& g)
+{
+    std::vector<std::string> failures;
+    const auto failing = [&](Parameter p) { return meanGrade(g.lines, p) < PassingGrade; };
+    // Without contrast nothing else can be read: the rest would only repeat it.
+    if (failing(Parameter::MinReflectance) || failing(Parameter::SymbolContrast))
+        return {contrastFailure(g)};
+    if (failing(Parameter::MinEdgeContrast) || failing(Parameter::Modulation))
+        failures.push_back("narrow bars and spaces barely differ in red light (modulation "
+                           + hundredths(g.modulation) + ", edge contrast "
+                           + percent(g.minEdgeContrast)
+                           + "): print the bars darker, or the code larger");
+    if (failing(Parameter::Defects))
+        failures.push_back("spots or gaps within the bars or spaces (defects "
+                           + percent(g.defects)
+                           + "): something drawn over the code breaks them, digits raised "
+                             "into the bars for one");
+    if (failing(Parameter::Decode))
+        failures.push_back(
+            "the bars read as no EAN-13 on " + std::to_string(ScanLines - g.linesDecoded)
+            + " of " + std::to_string(ScanLines) + " scan lines"
+            + (g.misread.empty() ? ": something crosses the bars or their light margins"
+                                 : ", and as " + g.misread + " on some: bars are misshapen"));
+    if (failing(Parameter::Decodability))
+        failures.push_back("bars and spaces stray from their widths (decodability "
+                           + hundredths(g.decodability)
+                           + "): check the bar width reduction against this press's ink spread");
+    return failures;
+}
+
+}  // namespace
+
+std::string colourName(std::uint32_t colour)
+{
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string name = "#";
+    for (int shift = 20; shift >= 0; shift -= 4)
+        name += Hex[(colour >> shift) & 0xF];
+    return name;
+}
+
+SymbolGrade gradeSymbol(const RasterView& raster, const SymbolPlace& place,
+                        std::string_view expected, const ReferenceDecode& decode, Margins margins)
+{
+    SymbolGrade g;
+    g.symbolContrast = g.minEdgeContrast = g.modulation = g.decodability = 1;
+    const Aperture aperture = circularAperture(ApertureMm, raster.pixelsPerMm);
+    const auto x0 = static_cast<int>(std::floor(place.left - margins.left * place.module));
+    const auto x1 = static_cast<int>(std::ceil(place.right + margins.right * place.module));
+    const double band = (place.bottom - place.top) * (1 - 2 * InspectionMargin);
+    for (int i = 0; i < ScanLines; ++i) {
+        const double y = place.top + (place.bottom - place.top) * InspectionMargin
+                         + band * i / (ScanLines - 1);
+        const ProfileMeasures m =
+            measureProfile(scanProfile(raster, aperture, static_cast<int>(y), x0, x1).reflectance);
+        LineDecode read = decode(m.widths);
+        if (read.decoded && read.text != expected) {
+            g.misread = read.text;
+            read.decoded = false;
+        }
+        g.linesDecoded += read.decoded;
+        g.lines.push_back(gradeLine(m, read));
+        if (m.symbolContrast < g.symbolContrast || i == 0) {
+            g.symbolContrast = m.symbolContrast;
+            g.rMin = m.rMin;
+            g.rMax = m.rMax;
+        }
+        g.minEdgeContrast = std::min(g.minEdgeContrast, m.minEdgeContrast);
+        g.modulation = std::min(g.modulation, m.modulation);
+        g.defects = std::max(g.defects, m.defects);
+        g.decodability = std::min(g.decodability, read.decoded ? read.decodability : 0.0);
+    }
+    g.grade = symbolGrade(g.lines);
+    g.letter = gradeLetter(g.grade);
+    g.notation = gradeNotation(g.grade, ApertureMm, WavelengthNm);
+    findColours(raster, place, g);
+    if (!g.passes())
+        g.failures = failuresOf(g);
+    return g;
+}
+
+}  // namespace kt::check

@@ -1,0 +1,64 @@
+#pragma once
+// One symbol graded as a verifier grades it: ten scan lines across its bars, each profile
+// measured, decoded and graded, and the symbol's grade the mean of theirs.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "check/grading/raster_view.h"
+#include "check/grading/reference_decode.h"
+#include "check/grading/scan_grade.h"
+#include "core/symbol.h"
+
+namespace kt::check {
+
+// Where a symbol's bars lie, in page device pixels.
+struct SymbolPlace {
+    double left = 0;    // leading edge of the first bar
+    double right = 0;   // trailing edge of the last bar
+    double top = 0;     // of the data bars
+    double bottom = 0;
+    double module = 0;
+};
+
+// The light margins a profile takes in on either side of the bars, in modules.
+struct Margins {
+    double left = Ean13.leftLightMargin;
+    double right = Ean13.rightLightMargin;
+};
+
+inline constexpr int ScanLines = 10;
+
+struct SymbolGrade {
+    double grade = 0;   // 0.0 to 4.0
+    char letter = 'F';
+    std::string notation;  // as GS1 writes it, "3.5/06/660"
+    // The worst value of any line: the lowest, or for defects the highest.
+    double symbolContrast = 0;
+    double rMin = 0;    // reflectances of the line with the least contrast
+    double rMax = 0;
+    double minEdgeContrast = 0;
+    double modulation = 0;
+    double defects = 0;
+    double decodability = 0;
+    int linesDecoded = 0;
+    std::string misread;  // what the reference decode read instead, on some line
+    std::uint32_t barColour = 0;    // the darkest and lightest colours the middle line crosses
+    std::uint32_t groundColour = 0;
+    std::vector<LineGrade> lines;
+    std::vector<std::string> failures;  // in a designer's words; none when the grade passes
+
+    bool passes() const { return grade >= PassingGrade; }
+};
+
+// The symbol at place, which a reader read as expected.
+SymbolGrade gradeSymbol(const RasterView& raster, const SymbolPlace& place,
+                        std::string_view expected, const ReferenceDecode& decode = decodeEan13,
+                        Margins margins = {});
+
+// "#RRGGBB".
+std::string colourName(std::uint32_t colour);
+
+}  // namespace kt::check

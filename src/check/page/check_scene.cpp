@@ -1,0 +1,285 @@
+#include "check/page/check_scene.h"
+
+#include <QXmlStreamReader>
+
+#include <algorithm>
+
+#include "check/page/check_shapes.h"
+
+namespace kt::check {
+
+namespace {
+
+// A text's box is not known before it is laid out: this bounds its characters, in ems.
+constexpr double TextEm = 4.0 / 3;
+constexpr double DefaultFontSize = 16;
+// A group of more elements is cut into the items it holds rather than kept whole, so that
+// a part of the page draws little of a group that spans much of it.
+constexpr int MostItemElements = 1000;
+
+enum class Kind {
+    Shape,     // drawn within a box its attributes give
+    Text,
+    Inline,    // a part of a text, or words about an element
+    Group,
+    Viewport,  // a nested svg element
+    Other,     // whatever the check does not bound: definitions, references, images
+};
+
+Kind kindOf(QStringView name)
+{
+    static const QStringView shapes[] = {u"rect",    u"line",     u"circle", u"ellipse",
+                                         u"polygon", u"polyline", u"path"};
+    if (std::find(std::begin(shapes), std::end(shapes), name) != std::end(shapes))
+        return Kind::Shape;
+    if (name == u"text")
+        return Kind::Text;
+    if (name == u"tspan" || name == u"title" || name == u"desc")
+        return Kind::Inline;
+    if (name == u"g")
+        return Kind::Group;
+    if (name == u"svg")
+        return Kind::Viewport;
+    return Kind::Other;
+}
+
+struct Frame {
+    Affine transform;  // from this element's user space to the root's
+    Kind kind = Kind::Group;
+    bool bounded = true;  // its drawing stays within the boxes of its shapes and texts
+    bool whole = true;    // it may be cut out as one item
+    bool hidden = false;  // inside an element that is not drawn where it stands
+    qsizetype begin = 0;
+    std::size_t firstItem = 0;
+    double fontSize = DefaultFontSize;
+    int elements = 1;
+    Box box;
+};
+
+std::optional<Box> shapeBox(QStringView name, const QXmlStreamAttributes& attributes)
+{
+    const auto length = [&](const char* attribute) {
+        return userLength(attributes.value(QLatin1String(attribute)), 0);
+    };
+    if (name == u"path")
+        return pathBox(attributes.value(QLatin1String("d")));
+    if (name == u"polygon" || name == u"polyline")
+        return pointsBox(attributes.value(QLatin1String("points")));
+    std::optional<double> n[4];
+    if (name == u"rect") {
+        n[0] = length("x"), n[1] = length("y"), n[2] = length("width"), n[3] = length("height");
+        if (n[0] && n[1] && n[2] && n[3])
+            return Box{*n[0], *n[1], *n[0] + *n[2], *n[1] + *n[3]};
+    } else if (name == u"line") {
+        n[0] = length("x1"), n[1] = length("y1"), n[2] = length("x2"), n[3] = length("y2");
+        if (n[0] && n[1] && n[2] && n[3])
+            return Box{std::min(*n[0], *n[2]), std::min(*n[1], *n[3]), std::max(*n[0], *n[2]),
+                       std::max(*n[1], *n[3])};
+    } else {
+        const bool circle = name == u"circle";
+        n[0] = length("cx"), n[1] = length("cy");
+        n[2] = length(circle ? "r" : "rx"), n[3] = length(circle ? "r" : "ry");
+        if (n[0] && n[1] && n[2] && n[3])
+            return Box{*n[0] - *n[2], *n[1] - *n[3], *n[0] + *n[2], *n[1] + *n[3]};
+    }
+    return std::nullopt;
+}
+
+// A filter draws beyond its element's shapes, however the check bounds them.
+bool hasFilter(const QXmlStreamAttributes& attributes)
+{
+    return attributes.hasAttribute(QLatin1String("filter"))
+           || attributes.value(QLatin1String("style")).contains(QLatin1String("filter"));
+}
+
+// The element's own place: its transform, or a nested svg's viewport; nothing when unknown.
+std::optional<Affine> placeOf(Kind kind, const QXmlStreamAttributes& attributes)
+{
+    const auto value = [&](const char* name) { return attributes.value(QLatin1String(name)); };
+    if (kind == Kind::Viewport)
+        return viewportTransform({value("x"), value("y"), value("width"), value("height"),
+                                  value("viewBox"), value("preserveAspectRatio")});
+    const QStringView text = value("transform");
+    return text.isEmpty() ? std::optional(Affine{}) : parseTransform(text);
+}
+
+class SceneReader {
+public:
+    explicit SceneReader(Scene& scene) : scene_(scene), xml_(scene.source) {}
+    // Nothing once the whole source is read; else why not, where the reader stopped.
+    std::optional<Reason> read();
+
+private:
+    void start(QStringView name, qsizetype tokenEnd);
+    void end(qsizetype tokenEnd);
+    void textBox(Frame& frame);
+    void dropItemsFrom(std::size_t first) { scene_.items.resize(first); }
+
+    Scene& scene_;
+    QXmlStreamReader xml_;
+    std::vector<Frame> frames_;
+    int openText_ = -1;        // index of the text element being read
+    bool textPlaced_ = false;  // its first tspan may still give its position
+};
+
+std::optional<Reason> SceneReader::read()
+{
+    const auto notSvg = [&] {
+        return Reason{QStringLiteral("not XML with an svg root element"), xml_.lineNumber(),
+                      xml_.columnNumber()};
+    };
+    bool rootSeen = false;
+    while (!xml_.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml_.readNext();
+        const qsizetype tokenEnd = xml_.characterOffset();
+        if (token == QXmlStreamReader::StartElement) {
+            ++scene_.elements;
+            if (rootSeen) {
+                start(xml_.name(), tokenEnd);
+                continue;
+            }
+            if (xml_.name() != u"svg")
+                return notSvg();
+            rootSeen = true;
+            scene_.inSvgNamespace = xml_.namespaceUri() == u"http://www.w3.org/2000/svg";
+            frames_.push_back(Frame{});
+            frames_.back().whole = false;
+        } else if (token == QXmlStreamReader::Characters && frames_.back().kind == Kind::Other
+                   && xml_.text().contains(QLatin1String("filter"))) {
+            // A style sheet that may give filters to elements by their class.
+            scene_.filtered = true;
+        } else if (token == QXmlStreamReader::Characters && openText_ >= 0) {
+            scene_.texts[static_cast<std::size_t>(openText_)].content += xml_.text();
+            textPlaced_ = textPlaced_ || !xml_.isWhitespace();
+        } else if (token == QXmlStreamReader::EndElement && frames_.size() > 1) {
+            end(tokenEnd);
+        }
+    }
+    if (xml_.hasError() || !rootSeen)
+        return notSvg();
+    return std::nullopt;
+}
+
+void SceneReader::start(QStringView name, qsizetype tokenEnd)
+{
+    const Frame& parent = frames_.back();
+    const QXmlStreamAttributes attributes = xml_.attributes();
+    Frame frame;
+    frame.kind = kindOf(name);
+    frame.hidden = parent.hidden || parent.kind == Kind::Other;
+    // The reader takes the "<" of a tag with the text before it.
+    frame.begin = scene_.source.lastIndexOf(u'<', tokenEnd - 1);
+    frame.firstItem = scene_.items.size();
+    frame.fontSize = userLength(attributes.value(QLatin1String("font-size")), parent.fontSize)
+                         .value_or(parent.fontSize);
+    const std::optional<Affine> place = placeOf(frame.kind, attributes);
+    frame.transform = parent.transform * place.value_or(Affine{});
+    const bool filter = hasFilter(attributes);
+    scene_.filtered = scene_.filtered || filter;
+    frame.bounded = place && !filter && frame.kind != Kind::Other;
+    const auto number = [&](const char* attribute) {
+        return leadingNumber(attributes.value(QLatin1String(attribute)));
+    };
+    const bool placed =
+        attributes.hasAttribute(QLatin1String("x")) || attributes.hasAttribute(QLatin1String("y"));
+    if (frame.kind == Kind::Shape) {
+        const std::optional<Box> box = shapeBox(name, attributes);
+        frame.bounded = frame.bounded && box;
+        if (box)
+            frame.box = frame.transform.map(*box);
+    } else if (frame.kind == Kind::Text && !frame.hidden) {
+        openText_ = static_cast<int>(scene_.texts.size());
+        textPlaced_ = placed;
+        scene_.texts.push_back({frame.transform.map(Point{number("x"), number("y")}),
+                                frame.transform.scale(), frame.fontSize, {}});
+    } else if (name == u"tspan" && openText_ >= 0 && !textPlaced_ && placed) {
+        scene_.texts[static_cast<std::size_t>(openText_)].anchor =
+            frame.transform.map(Point{number("x"), number("y")});
+        textPlaced_ = true;
+    }
+    frames_.push_back(frame);
+}
+
+void SceneReader::textBox(Frame& frame)
+{
+    if (openText_ < 0)
+        return;
+    const SceneText& text = scene_.texts[static_cast<std::size_t>(openText_)];
+    const double em = TextEm * frame.fontSize * text.scale;
+    // Wide enough for any anchoring: the text may end where it starts.
+    const double length = em * std::max<qsizetype>(1, text.content.trimmed().size());
+    frame.box = Box{text.anchor.x - length, text.anchor.y - em, text.anchor.x + length,
+                    text.anchor.y + em / 2};
+    openText_ = -1;
+}
+
+void SceneReader::end(qsizetype tokenEnd)
+{
+    Frame frame = frames_.back();
+    frames_.pop_back();
+    Frame& parent = frames_.back();
+    parent.elements += frame.elements;
+    if (frame.kind == Kind::Text)
+        textBox(frame);
+    if (frame.kind == Kind::Inline)
+        return;
+    const bool drawnHere = !frame.hidden && parent.kind != Kind::Text;
+    if (!frame.bounded || !drawnHere) {
+        // What it holds is drawn with it, or not at all where it stands.
+        dropItemsFrom(frame.firstItem);
+        parent.whole = false;
+        return;
+    }
+    const bool leaf = frame.kind == Kind::Shape || frame.kind == Kind::Text;
+    if (leaf || (frame.kind == Kind::Group && frame.whole && frame.elements <= MostItemElements
+                 && !frame.box.isEmpty())) {
+        dropItemsFrom(frame.firstItem);
+        scene_.items.push_back({frame.begin, tokenEnd, frame.box, frame.elements});
+        parent.box = parent.box.united(frame.box);
+        return;
+    }
+    parent.whole = false;
+}
+
+}  // namespace
+
+Result<Scene> readScene(QString source)
+{
+    Scene scene;
+    scene.source = std::move(source);
+    if (const std::optional<Reason> unread = SceneReader(scene).read())
+        return *unread;
+    qsizetype from = 0;
+    int inItems = 0;
+    const auto keepOther = [&](qsizetype end) {
+        const QStringView between = QStringView(scene.source).sliced(from, end - from);
+        if (!between.trimmed().isEmpty())
+            scene.others.push_back({from, end});
+    };
+    for (const SceneItem& item : scene.items) {
+        keepOther(item.begin);
+        from = item.end;
+        inItems += item.elements;
+    }
+    keepOther(scene.source.size());
+    scene.otherElements = scene.elements - inItems;
+    return scene;
+}
+
+QByteArray sourceWith(const Scene& scene, const std::vector<std::size_t>& items)
+{
+    const QStringView source(scene.source);
+    QString kept;
+    auto other = scene.others.begin();
+    for (const std::size_t index : items) {
+        const SceneItem& item = scene.items[index];
+        for (; other != scene.others.end() && other->begin < item.begin; ++other)
+            kept += source.sliced(other->begin, other->end - other->begin);
+        kept += source.sliced(item.begin, item.end - item.begin);
+    }
+    for (; other != scene.others.end(); ++other)
+        kept += source.sliced(other->begin, other->end - other->begin);
+    return kept.toUtf8();
+}
+
+}  // namespace kt::check

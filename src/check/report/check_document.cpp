@@ -1,0 +1,290 @@
+#include "check/report/check_document.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "check/finding/check_measure.h"
+#include "check/finding/check_sheet.h"
+#include "check/report/check_judge.h"
+#include "core/group_layout.h"
+#include "core/symbol.h"
+
+namespace kt::check {
+
+namespace {
+
+// A single character's glyph about its anchor, in ems of its font: from a tenth before the
+// anchor to 0.8 after it, from 0.9 above the baseline to a quarter below it.
+constexpr double GlyphBeforeEm = 0.1;
+constexpr double GlyphAfterEm = 0.8;
+constexpr double GlyphAboveEm = 0.9;
+constexpr double GlyphBelowEm = 0.25;
+// Where a code's digits are looked for, in modules about its bars: from one above their top
+// to 16 below their bottom, and from 12 before the first bar, where the leading digit stands,
+// to 8 after the last, where UPC-A's and UPC-E's check digit stands.
+constexpr double DigitsAbove = 1;
+constexpr double DigitsBelow = 16;
+constexpr double DigitsBefore = 12;
+constexpr double DigitsAfter = 8;
+// An add-on's digits stand above it, within this many modules of the bars' top either way.
+constexpr double AddOnDigitsReach = 12;
+// Texts closer than this to one another, in modules either way, are written over each other.
+constexpr double SamePlace = 0.25;
+// Digits with no code above them make one line while each stays this close to the first's
+// baseline and to the one before it, in modules.
+constexpr double LineRise = 2;
+constexpr double LineGap = 20;
+
+struct PlacedText {
+    Point at;        // device pixels
+    double module;   // the groups' module at this text's scale, device pixels
+    QString content;
+    bool digits = false;
+    bool taken = false;
+};
+
+// The document's texts by baseline, and the single characters among them as marks.
+struct PlacedTexts {
+    std::vector<PlacedText> texts;
+    std::vector<Mark> marks;
+};
+
+bool allDigits(const QString& text)
+{
+    return !text.isEmpty()
+           && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
+PlacedTexts placeTexts(const Scene& scene, const Page& page)
+{
+    PlacedTexts placed;
+    const double deviceScale = page.toDevice.scale();
+    for (const SceneText& text : scene.texts) {
+        const QString content = text.content.trimmed();
+        PlacedText one{page.toDevice.map(text.anchor), GroupModule * text.scale * deviceScale,
+                       content, allDigits(content)};
+        if (content.size() == 1) {
+            const double em = text.fontSize * text.scale * deviceScale;
+            placed.marks.push_back({{one.at.x - em * GlyphBeforeEm, one.at.y - em * GlyphAboveEm,
+                                     one.at.x + em * GlyphAfterEm, one.at.y + em * GlyphBelowEm},
+                                    one.at.y});
+        }
+        placed.texts.push_back(std::move(one));
+    }
+    // By baseline, and in the order of the source where baselines are equal.
+    std::stable_sort(placed.texts.begin(), placed.texts.end(),
+                     [](const PlacedText& a, const PlacedText& b) { return a.at.y < b.at.y; });
+    return placed;
+}
+
+// The written digits of texts, left to right. Where texts are written over one another, the
+// first in the document stands for them all.
+struct Written {
+    std::string digits;
+    int layers = 1;  // texts at one place, at most
+};
+
+Written readWritten(std::vector<const PlacedText*> texts)
+{
+    std::stable_sort(texts.begin(), texts.end(), [](const PlacedText* a, const PlacedText* b) {
+        return a->at.x < b->at.x;
+    });
+    Written written;
+    const PlacedText* last = nullptr;
+    int layers = 1;
+    for (const PlacedText* text : texts) {
+        const double near = last ? last->module * SamePlace : 0;
+        if (last && std::abs(text->at.x - last->at.x) < near
+            && std::abs(text->at.y - last->at.y) < near) {
+            written.layers = std::max(written.layers, ++layers);
+            continue;
+        }
+        written.digits += text->content.toStdString();
+        last = text;
+        layers = 1;
+    }
+    return written;
+}
+
+// The texts of digits not yet taken whose anchors lie in area: taken now. texts are by
+// baseline.
+std::vector<const PlacedText*> takeTexts(std::vector<PlacedText>& texts, const Box& area)
+{
+    std::vector<const PlacedText*> taken;
+    auto text = std::lower_bound(texts.begin(), texts.end(), area.top,
+                                 [](const PlacedText& t, double y) { return t.at.y < y; });
+    for (; text != texts.end() && text->at.y <= area.bottom; ++text) {
+        if (text->digits && !text->taken && text->at.x >= area.left && text->at.x < area.right) {
+            text->taken = true;
+            taken.push_back(&*text);
+        }
+    }
+    return taken;
+}
+
+// The digits under bars, and those before and after them.
+Written takeDigitsUnder(std::vector<PlacedText>& texts, const Box& bars, double module)
+{
+    return readWritten(takeTexts(texts, {bars.left - DigitsBefore * module,
+                                         bars.top - DigitsAbove * module,
+                                         bars.right + DigitsAfter * module,
+                                         bars.bottom + DigitsBelow * module}));
+}
+
+// The add-on read right of the bars, and the digits written above it.
+void judgeAddOn(CodeCheck& check, const std::string& addOn, std::vector<PlacedText>& texts,
+                const Box& bars, double module)
+{
+    check.addOn = addOn;
+    const Written written = readWritten(takeTexts(
+        texts, {bars.right + DigitsAfter * module, bars.top - AddOnDigitsReach * module,
+                bars.right + (MostAddOnGapModules + addOnModules(5) + DigitsAfter) * module,
+                bars.top + AddOnDigitsReach * module}));
+    if (written.digits != addOn)
+        check.failures << (written.digits.empty()
+                               ? QStringLiteral("no digits written above its add-on")
+                               : QStringLiteral("the digits above its add-on read %1")
+                                     .arg(QString::fromStdString(written.digits)));
+}
+
+// An EAN-13 of a leading 0 whose digits are written without it is a UPC-A: its code, and
+// where its digits were measured, are UPC-A's.
+const std::optional<DigitMeasures>& readAsUpcA(CodeCheck& check, const SymbolOnPage& one)
+{
+    check.symbology = one.found.kind;
+    if (check.symbology != SymbolKind::Ean13 || check.code.front() != '0'
+        || check.written != check.code.substr(1))
+        return one.digits;
+    check.symbology = SymbolKind::UpcA;
+    check.code.erase(0, 1);
+    return one.upcADigits;
+}
+
+CodeCheck checkSymbol(const SymbolOnPage& one, std::vector<PlacedText>& texts, const Page& page)
+{
+    CodeCheck check;
+    check.code = one.code;
+    check.read = true;
+    const double module = one.bars ? one.bars->module : one.found.module;
+    const Box bars = one.bars ? Box{one.bars->left, one.bars->top, one.bars->right,
+                                    one.bars->bottom}
+                              : Box{one.found.left, double(one.found.firstRow()),
+                                    one.found.right, double(one.found.lastRow())};
+    check.xMm = bars.left / page.pixelsPerMm;
+    check.yMm = bars.top / page.pixelsPerMm;
+    const Written written = takeDigitsUnder(texts, bars, module);
+    check.written = written.digits;
+    judgeLayers(check, written.layers);
+    const std::optional<DigitMeasures>& digits = readAsUpcA(check, one);
+    if (one.addOn)
+        judgeAddOn(check, *one.addOn, texts, bars, module);
+    judgeDigitsUnder(check, one, digits, page);
+    if (one.grade)
+        judgeGrade(check, *one.grade);
+    if (one.bars)
+        judgeBars(check, *one.bars, page);
+    else
+        check.failures << one.bars.reason().text;
+    return check;
+}
+
+// Digits with no code read above them: one entry for each line of them.
+std::vector<CodeCheck> checkOrphans(std::vector<PlacedText>& texts, const Page& page)
+{
+    std::vector<PlacedText*> orphans;
+    for (PlacedText& text : texts) {
+        if (text.digits && !text.taken)
+            orphans.push_back(&text);
+    }
+    std::stable_sort(orphans.begin(), orphans.end(), [](const PlacedText* a, const PlacedText* b) {
+        return a->at.y < b->at.y;
+    });
+    std::vector<CodeCheck> checks;
+    for (std::size_t i = 0; i < orphans.size();) {
+        std::vector<const PlacedText*> line{orphans[i]};
+        const PlacedText& first = *orphans[i];
+        for (++i; i < orphans.size()
+                  && std::abs(orphans[i]->at.y - first.at.y) < LineRise * first.module
+                  && orphans[i]->at.x - line.back()->at.x < LineGap * first.module;
+             ++i)
+            line.push_back(orphans[i]);
+        const Written written = readWritten(line);
+        CodeCheck check;
+        check.code = written.digits;
+        check.written = written.digits;
+        check.xMm = first.at.x / page.pixelsPerMm;
+        check.yMm = first.at.y / page.pixelsPerMm;
+        check.failures << QStringLiteral("no barcode can be read above these digits");
+        judgeLayers(check, written.layers);
+        checks.push_back(std::move(check));
+    }
+    return checks;
+}
+
+Result<DocumentCheck> checkPage(const Scene& scene, const Page& page, const Picture* picture,
+                                const std::function<bool(int, int)>& progress)
+{
+    PlacedTexts placed = placeTexts(scene, page);
+    const Marks marks = sortMarks(std::move(placed.marks));
+    const Result<std::vector<SymbolOnPage>> symbols =
+        findEverySymbol({scene, page, marks, progress, picture});
+    if (!symbols)
+        return symbols.reason();
+    DocumentCheck result;
+    for (const SymbolOnPage& one : *symbols)
+        result.codes.push_back(checkSymbol(one, placed.texts, page));
+    for (CodeCheck& orphan : checkOrphans(placed.texts, page))
+        result.codes.push_back(std::move(orphan));
+    return result;
+}
+
+}  // namespace
+
+int DocumentCheck::count() const
+{
+    int drawn = 0;
+    for (const CodeCheck& code : codes)
+        drawn += code.drawn;
+    return drawn;
+}
+
+bool DocumentCheck::passes() const
+{
+    return !codes.empty() && std::all_of(codes.begin(), codes.end(),
+                                         [](const CodeCheck& code) { return code.passes(); });
+}
+
+Result<DocumentCheck> checkDocument(const Scene& scene, const Page& page,
+                                    const std::function<bool(int, int)>& progress)
+{
+    return checkPage(scene, page, nullptr, progress);
+}
+
+Result<DocumentCheck> checkPicture(const Picture& picture, double dpi,
+                                   const std::function<bool(int, int)>& progress)
+{
+    Page page;
+    page.cssWidth = picture.width;
+    page.cssHeight = picture.height;
+    page.pixelsPerMm = dpi / MmPerInch;
+    page.width = picture.width;
+    page.height = picture.height;
+    Result<DocumentCheck> result = checkPage(Scene{}, page, &picture, progress);
+    if (result)
+        result->unchecked
+            << QStringLiteral("digits with no barcode above them, which only texts show")
+            << QStringLiteral("codes drawn over one another, which show as one")
+            << QStringLiteral("whether a character beside the bars may stand in their light "
+                              "margin: one that reaches their rows counts as drawn there");
+    return result;
+}
+
+Result<Page> layOutScene(const Scene& scene, double dpi)
+{
+    Result<Page> page = layOutPage(sourceWith(scene, {}), dpi);
+    if (!page && !scene.items.empty())
+        page = layOutPage(scene.source.toUtf8(), dpi);
+    return page;
+}
+
+}  // namespace kt::check

@@ -1,0 +1,80 @@
+#include "check/digits/digit_verdict.h"
+
+#include <gtest/gtest.h>
+
+namespace kt::check {
+namespace {
+
+constexpr double PixelsPerMm = 600 / 25.4;
+const std::string Code = "6901234567892";
+
+// Two groups of six glyphs, at 100 %: digits 3.0 mm high, 0.17 mm below the bars.
+DigitMeasures measures(double heightMm, double clearanceMm, double contrast, bool inked = true)
+{
+    DigitMeasures m;
+    for (int g = 0; g < 2; ++g)
+        m.groups.push_back({inked, contrast, std::vector<GlyphBox>(6)});
+    if (inked) {
+        m.heightMm = heightMm;
+        m.clearanceMm = clearanceMm;
+    }
+    return m;
+}
+
+TEST(DigitVerdict, Rules)
+{
+    const SymbolPlace place{0, 0, 0, 0, 0.330 * PixelsPerMm};
+    struct Row {
+        const char* name;
+        DigitMeasures m;
+        WrittenDigits written;
+        DrawnAs drawnAs;
+        bool read;
+        std::vector<std::string> failures;  // their starts
+    };
+    const std::vector<Row> rows = {
+        {"texts as written", measures(3.0, 0.17, 21), {Code, {}}, DrawnAs::Text, true, {}},
+        {"outlines of the face", measures(3.0, 0.17, 21), {"", Code.substr(1)},
+         DrawnAs::Outlines, true, {}},
+        {"outlines of another face", measures(3.0, 0.17, 21), {"", std::nullopt},
+         DrawnAs::Outlines, false, {}},
+        {"outlines that read otherwise", measures(3.0, 0.17, 21), {"", "901234567899"},
+         DrawnAs::Outlines, false, {"the digits drawn under it read 901234567899"}},
+        {"texts that read otherwise", measures(3.0, 0.17, 21), {"6901234567899", {}},
+         DrawnAs::Text, false, {"the digits under it read 6901234567899"}},
+        {"texts in the ground's colour", measures(0, 0, 1, false), {Code, {}}, DrawnAs::Text,
+         true, {"digits are written under either half of the bars but do not show"}},
+        {"nothing drawn", measures(0, 0, 1, false), {"", {}}, DrawnAs::Nothing, false,
+         {"no digits under either half of the bars"}},
+        {"faint", measures(3.0, 0.17, 2.9), {Code, {}}, DrawnAs::Text, true,
+         {"the digits barely show against their ground (contrast 2.9 : 1"}},
+        {"a quarter too high", measures(3.76, 0.17, 21), {Code, {}}, DrawnAs::Text, true,
+         {"digits 3.76 mm high, 3.00 mm at this size (within 25 %)"}},
+        {"just within height", measures(2.26, 0.17, 21), {Code, {}}, DrawnAs::Text, true, {}},
+        {"touching the bars", measures(3.0, -0.14, 21), {Code, {}}, DrawnAs::Text, true, {}},
+        {"into the bars", measures(3.0, -0.2, 21), {Code, {}}, DrawnAs::Text, true,
+         {"digits reach 0.20 mm up into the bars"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const DigitVerdict v = judgeDigits(row.m, place, PixelsPerMm, Code, row.written);
+        EXPECT_EQ(v.drawnAs, row.drawnAs);
+        EXPECT_EQ(v.read, row.read);
+        ASSERT_EQ(v.failures.size(), row.failures.size());
+        for (std::size_t i = 0; i < row.failures.size(); ++i)
+            EXPECT_EQ(v.failures[i].substr(0, row.failures[i].size()), row.failures[i]);
+    }
+}
+
+TEST(DigitVerdict, OneHalfMissing)
+{
+    DigitMeasures m = measures(3.0, 0.17, 21);
+    m.groups[1].inked = false;
+    const SymbolPlace place{0, 0, 0, 0, 0.330 * PixelsPerMm};
+    const DigitVerdict v = judgeDigits(m, place, PixelsPerMm, Code, {"", {}});
+    ASSERT_FALSE(v.failures.empty());
+    EXPECT_EQ(v.failures.front(), "no digits under the right half of the bars");
+}
+
+}  // namespace
+}  // namespace kt::check

@@ -1,0 +1,95 @@
+#include "check/grading/symbol_grade.h"
+
+#include <gtest/gtest.h>
+
+#include "synthetic_symbol.h"
+
+namespace kt::check {
+namespace {
+
+constexpr double NominalModuleMm = 0.33;
+constexpr double BarsMm = 22.85;
+
+TEST(SymbolGrade, GradesWhatARetailScannerSees)
+{
+    struct Row {
+        const char* name;
+        double dpi;
+        double magnification;
+        std::uint32_t ink, ground;
+        double grade;
+        std::vector<std::string> failureWords;
+    };
+    const std::vector<Row> rows = {
+        {"black on white", 600, 1, 0x000000, White, 4.0, {}},
+        {"black on white at 300 dpi and 80 %", 300, 0.8, 0x000000, White, 4.0, {}},
+        {"blue bars read dark in red light", 600, 1, 0x1A237E, White, 4.0, {}},
+        {"the default spot colour", 600, 1, 0xE60012, White, 0.0,
+         {"bars in #E60012 reflect red light like the paper (symbol contrast 21 %",
+          "print them in a dark ink"}},
+        {"yellow bars", 600, 1, 0xFFD700, White, 0.0, {"#FFD700", "dark ink"}},
+        {"black on a dark ground", 600, 1, 0x000000, 0x5A5A5A, 0.0,
+         {"the ground under the bars, #5A5A5A, reflects only 10 % of red light"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const double pixelsPerMm = row.dpi / 25.4;
+        const double module = NominalModuleMm * row.magnification * pixelsPerMm;
+        const SyntheticRaster r = drawSymbol(
+            "4006381333931", module,
+            static_cast<int>(BarsMm * row.magnification * pixelsPerMm), row.ink, row.ground);
+        const SymbolGrade g = gradeSymbol(r.view(pixelsPerMm), r.place, "4006381333931");
+        EXPECT_DOUBLE_EQ(g.grade, row.grade);
+        EXPECT_EQ(g.passes(), row.grade >= 1.5);
+        std::string failures;
+        for (const std::string& f : g.failures)
+            failures += f + '\n';
+        EXPECT_EQ(g.failures.empty(), row.failureWords.empty()) << failures;
+        for (const std::string& words : row.failureWords)
+            EXPECT_NE(failures.find(words), std::string::npos) << failures;
+    }
+}
+
+TEST(SymbolGrade, MarksAcrossTheBars)
+{
+    const double pixelsPerMm = 600 / 25.4;
+    const double module = NominalModuleMm * pixelsPerMm;
+    const int height = static_cast<int>(BarsMm * pixelsPerMm);
+    struct Row {
+        const char* name;
+        int top, bottom;  // of a black stripe across the bars, in hundredths of their height
+        double grade;
+        const char* words;
+    };
+    const std::vector<Row> rows = {
+        {"one scan line crossed", 75, 85, 3.6, ""},
+        {"the lower half crossed", 50, 95, 2.0, ""},
+        {"all but one line crossed", 5, 86, 0.4, "the bars read as no EAN-13 on 9 of 10"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SyntheticRaster r = drawSymbol("4006381333931", module, height, 0x000000);
+        r.fill(static_cast<int>(r.place.left), 10 + height * row.top / 100,
+               static_cast<int>(r.place.right), 10 + height * row.bottom / 100, 0x000000);
+        const SymbolGrade g = gradeSymbol(r.view(pixelsPerMm), r.place, "4006381333931");
+        EXPECT_DOUBLE_EQ(g.grade, row.grade);
+        if (*row.words) {
+            ASSERT_FALSE(g.failures.empty());
+            EXPECT_NE(g.failures.front().find(row.words), std::string::npos);
+        }
+    }
+}
+
+TEST(SymbolGrade, TheReferenceDecodeMustAgreeWithTheReader)
+{
+    const double pixelsPerMm = 600 / 25.4;
+    const SyntheticRaster r =
+        drawSymbol("4006381333931", NominalModuleMm * pixelsPerMm, 500, 0x000000);
+    const SymbolGrade g = gradeSymbol(r.view(pixelsPerMm), r.place, "4006381333948");
+    EXPECT_EQ(g.grade, 0);
+    EXPECT_EQ(g.misread, "4006381333931");
+    EXPECT_EQ(g.linesDecoded, 0);
+}
+
+}  // namespace
+}  // namespace kt::check
