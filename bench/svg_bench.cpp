@@ -5,6 +5,7 @@
 #include <random>
 
 #include "core/family_code.h"
+#include "core/upce_suppression.h"
 #include "svg/barcode_group.h"
 #include "svg/family_group.h"
 #include "svg/svg_document.h"
@@ -63,10 +64,12 @@ void familyGroups(benchmark::State& state)
     for (auto _ : state) {
         out.clear();
         for (std::size_t line = 0; line < 1000; ++line) {
-            // UPC-E's number system is 0 or 1.
+            // UPC-E's number system is 0 or 1, and its body the zero-suppressed one.
             kt::Text code(std::string_view(list).substr(line * 15, digits));
-            if (kind == kt::SymbolKind::UpcE)
+            if (kind == kt::SymbolKind::UpcE) {
                 code[0] = '0';
+                code = *kt::suppressedUpcE(code);
+            }
             const auto read = kt::readFamilyCode(kind, code + "+51299");
             out += kt::buildFamilyGroup(std::get<kt::FamilyCode>(read), static_cast<int>(line + 1),
                                         kt::GroupStyle{});

@@ -3,15 +3,20 @@
 #include <algorithm>
 
 #include "cli/list_line.h"
+#include "core/family_pattern.h"
 
 namespace kt::cli {
 
 namespace {
 
+QString latin1(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QString title(SymbolKind kind)
 {
-    const std::string_view title = facts(kind).title;
-    return QString::fromLatin1(title.data(), static_cast<qsizetype>(title.size()));
+    return latin1(facts(kind).title);
 }
 
 QString lengthWanted(SymbolKind kind)
@@ -20,15 +25,19 @@ QString lengthWanted(SymbolKind kind)
     return QStringLiteral("%1 digits, or %2 with the check digit").arg(digits).arg(digits + 1);
 }
 
-QString faultWords(SymbolKind kind, CodeFault fault)
+QString refusalWords(SymbolKind kind, const CodeRefusal& refusal)
 {
-    switch (fault) {
+    switch (refusal.fault) {
     case CodeFault::Length:
         return lengthWanted(kind);
     case CodeFault::NotDigit:
         return QStringLiteral("digits only: ") + lengthWanted(kind);
     case CodeFault::NumberSystem:
         return QStringLiteral("its number system, the first digit, is 0 or 1");
+    case CodeFault::NotSuppressed:
+        return QStringLiteral("%1 is not the zero-suppressed form of UPC-A %2; write %3")
+            .arg(latin1(refusal.body), latin1(upcEToUpcA(refusal.body)),
+                 latin1(refusal.suppressed));
     case CodeFault::AddOn:
         return QStringLiteral("an add-on after '+' or a space has 2 or 5 digits");
     }
@@ -79,13 +88,13 @@ std::optional<std::optional<FamilyCode>> FamilyLineReader::next()
     const bool cut = lines_.lineWasCut();
     if (!cut && toCodeLine(*line, scratch_).empty())
         return std::optional<FamilyCode>();
-    const auto read = cut ? std::variant<FamilyCode, CodeFault>(CodeFault::Length)
+    const auto read = cut ? std::variant<FamilyCode, CodeRefusal>(CodeRefusal{CodeFault::Length})
                           : readFamilyCode(kind_, lineToSystemText(*line));
     if (const FamilyCode* code = std::get_if<FamilyCode>(&read))
         return std::optional(*code);
     lines_.refuse(QStringLiteral("line %1 does not fit %2: %3")
                       .arg(lines_.lineNumber())
-                      .arg(title(kind_), faultWords(kind_, std::get<CodeFault>(read))));
+                      .arg(title(kind_), refusalWords(kind_, std::get<CodeRefusal>(read))));
     return {};
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/family_pattern.h"
+#include "core/upce_suppression.h"
 
 namespace kt {
 
@@ -49,20 +50,25 @@ Parts splitAddOn(SymbolKind kind, std::string_view line)
 
 }  // namespace
 
-std::variant<FamilyCode, CodeFault> readFamilyCode(SymbolKind kind, std::string_view line)
+std::variant<FamilyCode, CodeRefusal> readFamilyCode(SymbolKind kind, std::string_view line)
 {
     Parts parts = splitAddOn(kind, line);
     if (!allDigits(parts.code))
-        return CodeFault::NotDigit;
+        return CodeRefusal{CodeFault::NotDigit};
     if (!isWholeLength(kind, parts.code))
-        return CodeFault::Length;
-    if (kind == SymbolKind::UpcE && parts.code[0] != '0' && parts.code[0] != '1')
-        return CodeFault::NumberSystem;
+        return CodeRefusal{CodeFault::Length};
+    const Text body = parts.code.substr(0, facts(kind).bodyLength);
+    if (kind == SymbolKind::UpcE) {
+        const std::optional<Text> suppressed = suppressedUpcE(body);
+        if (!suppressed)
+            return CodeRefusal{CodeFault::NumberSystem};
+        if (*suppressed != body)
+            return CodeRefusal{CodeFault::NotSuppressed, body, *suppressed};
+    }
     const std::size_t addOnLength = parts.addOn.size();
     const bool addOnFits = addOnLength == 2 || addOnLength == 5 || (addOnLength == 0 && !parts.marked);
     if (!addOnFits || !allDigits(parts.addOn))
-        return CodeFault::AddOn;
-    const Text body = parts.code.substr(0, facts(kind).bodyLength);
+        return CodeRefusal{CodeFault::AddOn};
     return FamilyCode{kind, body + integerToText(familyCheckDigit(kind, body)),
                       std::move(parts.addOn)};
 }

@@ -14,13 +14,16 @@ std::string reading(SymbolKind kind, const std::string& line)
     const auto read = readFamilyCode(kind, line);
     if (const FamilyCode* code = std::get_if<FamilyCode>(&read))
         return familyCodeText(*code);
-    switch (std::get<CodeFault>(read)) {
+    const CodeRefusal& refusal = std::get<CodeRefusal>(read);
+    switch (refusal.fault) {
     case CodeFault::Length:
         return "length";
     case CodeFault::NotDigit:
         return "not a digit";
     case CodeFault::NumberSystem:
         return "number system";
+    case CodeFault::NotSuppressed:
+        return refusal.body + " suppresses to " + refusal.suppressed;
     case CodeFault::AddOn:
         return "add-on";
     }
@@ -48,6 +51,22 @@ TEST(FamilyCode, LinesReadAsCodesWithTheirAddOns)
         {SymbolKind::UpcE, "0425261", "04252614"},
         {SymbolKind::UpcE, "04252610", "04252614"},
         {SymbolKind::UpcE, "1234565", "12345656"},
+        // Zero suppression's four cases by the last digit, then bodies whose UPC-A number
+        // (after //) an earlier case suppresses to another body.
+        {SymbolKind::UpcE, "0123450", "01234505"},  // 01200000345
+        {SymbolKind::UpcE, "1999992", "19999926"},  // 19920000999
+        {SymbolKind::UpcE, "0123453", "01234531"},  // 01230000045
+        {SymbolKind::UpcE, "0999993", "09999939"},  // 09990000099
+        {SymbolKind::UpcE, "0123454", "01234543"},  // 01234000005
+        {SymbolKind::UpcE, "1987654", "19876544"},  // 19876000005
+        {SymbolKind::UpcE, "0123459", "01234596"},  // 01234500009
+        {SymbolKind::UpcE, "1000015", "10000151"},  // 10000100005
+        {SymbolKind::UpcE, "0120453", "0120453 suppresses to 0120450"},  // 01200000045
+        {SymbolKind::UpcE, "01204534 12", "0120453 suppresses to 0120450"},
+        {SymbolKind::UpcE, "0122453", "0122453 suppresses to 0120452"},  // 01220000045
+        {SymbolKind::UpcE, "0999004", "0999004 suppresses to 0999003"},  // 09990000000
+        {SymbolKind::UpcE, "1123405", "1123405 suppresses to 1123454"},  // 11234000005
+        {SymbolKind::UpcE, "0000009", "0000009 suppresses to 0000090"},  // 00000000009
         {SymbolKind::UpcE, "2425261", "number system"},
         {SymbolKind::UpcE, "042526", "length"},
         {SymbolKind::Ean13, "9771234567003+05", "9771234567003+05"},
