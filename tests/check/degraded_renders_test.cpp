@@ -36,7 +36,7 @@
 #include <string>
 #include <vector>
 
-#include "check/check_document.h"
+#include "check/report/check_document.h"
 #include "degraded_render.h"
 
 namespace kt::check {
