@@ -1,130 +1,112 @@
 #include "check/finding/check_decode.h"
 
-#include <zbar.h>
-
-#include <algorithm>
 #include <cmath>
-#include <memory>
 #include <vector>
+
+#include "check/finding/check_symbology.h"
+#include "check/grading/family_decode.h"
+#include "core/family_pattern.h"
 
 namespace kt::check {
 
 namespace {
 
-struct ScannerRelease {
-    void operator()(zbar::zbar_image_scanner_t* scanner) const
-    {
-        zbar::zbar_image_scanner_destroy(scanner);
-    }
-};
-struct ImageRelease {
-    void operator()(zbar::zbar_image_t* image) const { zbar::zbar_image_destroy(image); }
-};
+constexpr std::size_t CharacterElements = 4;
+constexpr std::size_t AddOnGuardElements = 3;   // bar, space, bar of two modules
+constexpr std::size_t SeparatorElements = 2;    // space, bar
+// How far a sum of two elements may stray from its whole modules, as a reader allows.
+constexpr double SumTolerance = 0.5;
+// Light after an add-on's last bar, in modules: more than a separator, so that the start of
+// an add-on of five is not read as one of two.
+constexpr double LeastAddOnMargin = 3;
 
-// Rows handed to the reader: enough that a flaw on one does not decide.
-constexpr std::size_t RowsRead = 8;
-// Paper beside the bars, in modules: more than any light margin the reader asks for.
-constexpr double PaperModules = 12;
-
-zbar::zbar_symbol_type_t zbarType(SymbolKind kind)
+std::vector<double> widthsOf(std::span<const double> edges, std::size_t elements)
 {
-    switch (kind) {
-    case SymbolKind::Ean8:
-        return zbar::ZBAR_EAN8;
-    case SymbolKind::UpcE:
-        return zbar::ZBAR_UPCE;
-    default:
-        return zbar::ZBAR_EAN13;
-    }
+    std::vector<double> widths(elements);
+    for (std::size_t i = 0; i < elements; ++i)
+        widths[i] = edges[i + 1] - edges[i];
+    return widths;
 }
 
-// The scan rows to read, spread over those that found the symbol, from the fraction from of
-// them on.
-std::vector<int> rowsToRead(const FoundSymbol& symbol, double from = 0)
+bool spans(double width, int modules, double module)
 {
-    const auto first = static_cast<std::size_t>(from * static_cast<double>(symbol.rows.size()));
-    const std::size_t rows = symbol.rows.size() - first;
-    std::vector<int> read;
-    const std::size_t count = std::min(RowsRead, rows);
-    for (std::size_t i = 0; i < count; ++i)
-        read.push_back(symbol.rows[first + i * rows / count]);
-    return read;
+    return std::abs(width / module - modules) <= SumTolerance;
 }
 
-struct Reading {
-    zbar::zbar_symbol_type_t type;
-    std::string data;
-};
-
-// What zbar, reading the symbologies types alone, reads on rows between from and to, with
-// paper of margin pixels each side.
-std::vector<Reading> scanRows(const RasterView& view, const std::vector<int>& rows, int from,
-                              int to, int margin,
-                              std::initializer_list<zbar::zbar_symbol_type_t> types)
+std::size_t addOnElements(std::size_t digits)
 {
-    const std::unique_ptr<zbar::zbar_image_scanner_t, ScannerRelease> scanner(
-        zbar::zbar_image_scanner_create());
-    zbar::zbar_image_scanner_set_config(scanner.get(), zbar::ZBAR_NONE, zbar::ZBAR_CFG_ENABLE, 0);
-    for (const zbar::zbar_symbol_type_t type : types)
-        zbar::zbar_image_scanner_set_config(scanner.get(), type, zbar::ZBAR_CFG_ENABLE, 1);
-    // The rows are upright and read across only.
-    zbar::zbar_image_scanner_set_config(scanner.get(), zbar::ZBAR_NONE, zbar::ZBAR_CFG_X_DENSITY,
-                                        0);
-    zbar::zbar_image_scanner_set_config(scanner.get(), zbar::ZBAR_NONE, zbar::ZBAR_CFG_Y_DENSITY,
-                                        1);
-    const int width = to - from + 2 * margin;
-    std::vector<std::uint8_t> lines(rows.size() * static_cast<std::size_t>(width), 0xFF);
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        std::uint8_t* line = lines.data() + r * static_cast<std::size_t>(width) + margin;
-        for (int x = from; x < to; ++x)
-            line[x - from] = lightness(view.at(x, rows[r]));
+    return AddOnGuardElements + digits * CharacterElements + (digits - 1) * SeparatorElements;
+}
+
+// The sets of an add-on's characters, 'A' or 'B', read from widths laid out as an add-on's;
+// its digits appended to digits. False when a character or a separator is not one.
+bool readAddOnCharacters(const std::vector<double>& widths, std::size_t count, double module,
+                         std::string& digits, std::string& parity)
+{
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t at = AddOnGuardElements + k * (CharacterElements + SeparatorElements);
+        const std::optional<CharacterRead> read = readSymbolCharacter(&widths[at], true);
+        if (!read)
+            return false;
+        digits += static_cast<char>('0' + read->digit);
+        parity += read->evenParity ? 'B' : 'A';
+        const std::size_t separator = at + CharacterElements;
+        if (k + 1 < count && !spans(widths[separator] + widths[separator + 1], 2, module))
+            return false;
     }
-    const std::unique_ptr<zbar::zbar_image_t, ImageRelease> image(zbar::zbar_image_create());
-    zbar::zbar_image_set_format(image.get(), zbar_fourcc('Y', '8', '0', '0'));
-    zbar::zbar_image_set_size(image.get(), static_cast<unsigned>(width),
-                              static_cast<unsigned>(rows.size()));
-    zbar::zbar_image_set_data(image.get(), lines.data(), lines.size(), nullptr);
-    std::vector<Reading> readings;
-    if (zbar::zbar_scan_image(scanner.get(), image.get()) <= 0)
-        return readings;
-    for (const zbar::zbar_symbol_t* read = zbar::zbar_image_first_symbol(image.get()); read;
-         read = zbar::zbar_symbol_next(read))
-        readings.push_back({zbar::zbar_symbol_get_type(read), zbar::zbar_symbol_get_data(read)});
-    return readings;
+    return true;
+}
+
+// The sets the add-on of digits is drawn in, read back from its own modules.
+std::string paritiesOf(const std::string& digits)
+{
+    const Text modules = addOnModules(digits);
+    std::vector<double> widths;
+    for (std::size_t i = 0; i < modules.size(); ++i) {
+        if (i == 0 || modules[i] != modules[i - 1])
+            widths.push_back(0);
+        ++widths.back();
+    }
+    std::string digitsAgain, parity;
+    readAddOnCharacters(widths, digits.size(), 1, digitsAgain, parity);
+    return parity;
+}
+
+std::optional<std::string> decodeAddOnOf(std::span<const double> edges, double module,
+                                         std::size_t count)
+{
+    const std::size_t elements = addOnElements(count);
+    if (edges.size() < elements + 1)
+        return std::nullopt;
+    if (edges.size() > elements + 1 && edges[elements + 1] - edges[elements] < LeastAddOnMargin * module)
+        return std::nullopt;
+    const std::vector<double> widths = widthsOf(edges, elements);
+    if (!spans(widths[0] + widths[1], 2, module) || !spans(widths[1] + widths[2], 3, module))
+        return std::nullopt;
+    std::string digits, parity;
+    if (!readAddOnCharacters(widths, count, module, digits, parity) || paritiesOf(digits) != parity)
+        return std::nullopt;
+    return digits;
 }
 
 }  // namespace
 
-std::optional<std::string> readSymbol(const RasterView& view, const FoundSymbol& symbol)
+std::optional<std::string> decodeSymbol(SymbolKind kind, std::span<const double> edges)
 {
-    // zbar decodes the family from the distances between similar edges, which stay true
-    // under a bar width reduction that would throw a reader of bar widths off.
-    const zbar::zbar_symbol_type_t type = zbarType(symbol.kind);
-    const int from = static_cast<int>(std::floor(symbol.left - symbol.module / 2));
-    const int to = static_cast<int>(std::ceil(symbol.right + symbol.module / 2));
-    const int margin = static_cast<int>(std::ceil(PaperModules * symbol.module));
-    const std::vector<Reading> readings =
-        scanRows(view, rowsToRead(symbol), from, to, margin, {type});
-    // One symbol drawn alone reads as one; two readings mean its bars are not one code's.
-    if (readings.size() != 1 || readings.front().type != type)
+    const auto elements = static_cast<std::size_t>(factsOf(kind).runs());
+    if (edges.size() < elements + 1)
         return std::nullopt;
-    return readings.front().data;
+    const LineDecode read = referenceDecode(kind)(widthsOf(edges, elements));
+    if (!read.decoded)
+        return std::nullopt;
+    return read.text;
 }
 
-std::optional<std::string> readAddOn(const RasterView& view, const FoundSymbol& symbol)
+std::optional<std::string> decodeAddOn(std::span<const double> edges, double module)
 {
-    // Its bars begin lower than the symbol's, so only the lower rows cross them.
-    constexpr double LowerRows = 0.25;
-    const double m = symbol.module;
-    const int from = static_cast<int>(std::floor(symbol.right + (LeastAddOnGapModules - 2) * m));
-    const int to = static_cast<int>(
-        std::ceil(symbol.right + (MostAddOnGapModules + addOnModules(5) + 1) * m));
-    const int margin = static_cast<int>(std::ceil(PaperModules * m));
-    const std::vector<Reading> readings = scanRows(
-        view, rowsToRead(symbol, LowerRows), from, to, margin, {zbar::ZBAR_EAN2, zbar::ZBAR_EAN5});
-    if (readings.size() != 1)
-        return std::nullopt;
-    return readings.front().data;
+    if (std::optional<std::string> five = decodeAddOnOf(edges, module, 5))
+        return five;
+    return decodeAddOnOf(edges, module, 2);
 }
 
 }  // namespace kt::check

@@ -1,21 +1,23 @@
 #pragma once
-// The decoder's reading of one symbol found on the render.
+// Symbols read off the edges of one row by the distances between similar edges, with the
+// reference decode's own tables, so that a bar's spread does not change what is read; and
+// the add-ons read right of them.
 
 #include <optional>
+#include <span>
 #include <string>
 
-#include "check/finding/check_find.h"
-#include "check/grading/raster_view.h"
+#include "core/symbol.h"
 
 namespace kt::check {
 
-// What zbar reads of symbol on the rows that found it, with everything beside its bars made
-// paper, so that neither a neighbour nor a repeat of it is read with it; nothing when zbar
-// reads no symbol of its kind there.
-std::optional<std::string> readSymbol(const RasterView& view, const FoundSymbol& symbol);
+// The code of a symbol of kind whose first bar's leading edge is edges[0], check digit
+// included: EAN-13's thirteen digits for UPC-A too. Nothing when its elements are not such a
+// code.
+std::optional<std::string> decodeSymbol(SymbolKind kind, std::span<const double> edges);
 
-// The digits of an add-on of two or five that zbar reads right of symbol, at a gap of 7 to
-// 12 modules; nothing when there is none.
-std::optional<std::string> readAddOn(const RasterView& view, const FoundSymbol& symbol);
+// The digits of an add-on of five or two whose first bar's leading edge is edges[0], its
+// module about module; nothing when its elements are not one.
+std::optional<std::string> decodeAddOn(std::span<const double> edges, double module);
 
 }  // namespace kt::check

@@ -3,6 +3,8 @@
 #include <climits>
 #include <cmath>
 
+#include "check/finding/check_decode.h"
+
 namespace kt::check {
 
 namespace {
@@ -18,13 +20,10 @@ constexpr double SpanTolerance = 0.5;
 constexpr int GapRows = 2;
 // A sighting belongs to a symbol seen above it when its ends lie this close, in modules.
 constexpr double EndTolerance = 1.5;
-
-// Where the row crosses the threshold, between pixel x and x + 1.
-double crossing(int x, double here, double next)
-{
-    const double step = next - here;
-    return x + 0.5 + (step == 0 ? 0.5 : (InkThreshold - here) / step);
-}
+// The light between a symbol and its add-on, in modules, widened by what spread takes.
+constexpr double AddOnGapSlack = 2;
+// Rows that must read an add-on alike: it is shorter than its symbol, but not by much.
+constexpr int AddOnRows = 2;
 
 bool near(double width, double nominal, double module, double tolerance)
 {
@@ -64,43 +63,146 @@ bool fits(const double* edges, const FinderFacts& facts, double* module)
     return true;
 }
 
+// The add-on whose first bar begins at edges[at], at an add-on's gap after the bars that end
+// at edges[at - 1].
+std::optional<std::string> addOnAt(const std::vector<double>& edges, std::size_t at, double module)
+{
+    if (at >= edges.size())
+        return std::nullopt;
+    const double gap = (edges[at] - edges[at - 1]) / module;
+    if (gap < LeastAddOnGapModules - AddOnGapSlack || gap > MostAddOnGapModules + AddOnGapSlack)
+        return std::nullopt;
+    return decodeAddOn(std::span(edges).subspan(at), module);
+}
+
 }  // namespace
 
-std::vector<RowSighting> findOnRow(std::span<const std::uint8_t> levels,
-                                   const FinderFacts& facts)
+std::vector<RowSighting> findOnRow(std::span<const float> levels, double pixelsPerMm,
+                                   std::span<const SymbolKind> kinds)
 {
-    // The edges along the row, and which of them start a dark run.
-    std::vector<double> edges;
-    std::vector<bool> startsDark;
-    for (std::size_t x = 0; x + 1 < levels.size(); ++x) {
-        const bool dark = levels[x] < InkThreshold;
-        if (dark == (levels[x + 1] < InkThreshold))
-            continue;
-        edges.push_back(crossing(static_cast<int>(x), levels[x], levels[x + 1]));
-        startsDark.push_back(!dark);
-    }
+    const std::vector<double> edges = findEdges(levels, pixelsPerMm);
     std::vector<RowSighting> found;
-    const auto runs = static_cast<std::size_t>(facts.runs());
-    for (std::size_t e = 0; e + runs < edges.size();) {
-        double module = 0;
-        if (startsDark[e] && fits(&edges[e], facts, &module)) {
-            found.push_back({edges[e], edges[e + runs], module});
-            e += runs;
-        } else {
-            ++e;
+    // Edges of even index start a dark run.
+    for (std::size_t e = 0; e + 1 < edges.size(); e += 2) {
+        std::optional<RowSighting> seen;
+        for (const SymbolKind kind : kinds) {
+            const FinderFacts& facts = factsOf(kind);
+            const auto runs = static_cast<std::size_t>(facts.runs());
+            double module = 0;
+            if (e + runs >= edges.size() || !fits(&edges[e], facts, &module))
+                continue;
+            RowSighting sighting{kind, edges[e], edges[e + runs], module, {}, {}};
+            sighting.code = decodeSymbol(kind, std::span(edges).subspan(e));
+            if (sighting.code) {
+                sighting.addOn = addOnAt(edges, e + runs + 1, module);
+                seen = sighting;
+                break;
+            }
+            if (!seen)
+                seen = sighting;
         }
+        if (!seen)
+            continue;
+        found.push_back(*seen);
+        // A symbol read is passed over whole: its bars hold runs that look like shorter ones.
+        if (seen->code)
+            e += static_cast<std::size_t>(factsOf(seen->kind).runs()) - 1;
     }
     return found;
 }
 
+void Tally::add(const std::string& text)
+{
+    const auto same = std::find_if(counts.begin(), counts.end(),
+                                   [&](const auto& count) { return count.first == text; });
+    if (same == counts.end())
+        counts.emplace_back(text, 1);
+    else
+        ++same->second;
+}
+
+std::optional<std::string> Tally::winner(int least) const
+{
+    const auto most = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    if (most == counts.end() || most->second < least)
+        return std::nullopt;
+    return most->first;
+}
+
 namespace {
 
-bool continues(const FoundSymbol& symbol, const RowSighting& seen, int row, int rowStep)
+// The sightings of one light joined, row after row, into the symbols they are of.
+class RowJoiner {
+public:
+    RowJoiner(int rowStep, Light light) : rowStep_(rowStep), light_(light) {}
+
+    void add(int row, const RowSighting& seen)
+    {
+        const auto same = std::find_if(open_.begin(), open_.end(), [&](const FoundSymbol& s) {
+            return s.kind == seen.kind && continues(s, seen, row);
+        });
+        if (same == open_.end()) {
+            open_.push_back({seen.kind, seen.left, seen.right, seen.module, {row}, light_, {}, {}, {}, {}});
+            tallyOn(open_.back(), seen);
+        } else if (same->lastRow() != row) {
+            same->rows.push_back(row);
+            tallyOn(*same, seen);
+        }
+    }
+
+    // Symbols last seen before beforeRow are whole: kept when seen often enough and read.
+    void close(int beforeRow, std::vector<FoundSymbol>& found)
+    {
+        const auto ended = std::stable_partition(open_.begin(), open_.end(), [&](const FoundSymbol& s) {
+            return s.lastRow() >= beforeRow;
+        });
+        for (auto it = ended; it != open_.end(); ++it) {
+            const std::optional<std::string> code = it->codes.winner();
+            if (static_cast<int>(it->rows.size()) < MinimumRows || !code)
+                continue;
+            it->code = *code;
+            it->addOn = it->addOns.winner(AddOnRows);
+            found.push_back(std::move(*it));
+        }
+        open_.erase(ended, open_.end());
+    }
+
+private:
+    bool continues(const FoundSymbol& symbol, const RowSighting& seen, int row) const
+    {
+        const double tolerance = EndTolerance * symbol.module;
+        return row - symbol.lastRow() <= GapRows * rowStep_
+               && std::abs(seen.left - symbol.left) <= tolerance
+               && std::abs(seen.right - symbol.right) <= tolerance;
+    }
+
+    static void tallyOn(FoundSymbol& symbol, const RowSighting& seen)
+    {
+        if (seen.code)
+            symbol.codes.add(*seen.code);
+        if (seen.addOn)
+            symbol.addOns.add(*seen.addOn);
+    }
+
+    int rowStep_;
+    Light light_;
+    std::vector<FoundSymbol> open_;
+};
+
+bool overlaps(const FoundSymbol& a, const FoundSymbol& b)
 {
-    const double tolerance = EndTolerance * symbol.module;
-    return row - symbol.lastRow() <= GapRows * rowStep
-           && std::abs(seen.left - symbol.left) <= tolerance
-           && std::abs(seen.right - symbol.right) <= tolerance;
+    return a.left <= b.right && b.left <= a.right && a.firstRow() <= b.lastRow()
+           && b.firstRow() <= a.lastRow();
+}
+
+std::vector<RowSighting> atOrigin(std::vector<RowSighting> seen, int originX)
+{
+    for (RowSighting& one : seen) {
+        one.left += originX;
+        one.right += originX;
+    }
+    return seen;
 }
 
 }  // namespace
@@ -108,46 +210,32 @@ bool continues(const FoundSymbol& symbol, const RowSighting& seen, int row, int 
 std::vector<FoundSymbol> findSymbols(const RasterView& view, int rowStep,
                                      std::span<const SymbolKind> kinds)
 {
-    std::vector<FoundSymbol> found;
-    std::vector<FoundSymbol> open;
-    std::vector<std::uint8_t> levels(static_cast<std::size_t>(view.width));
-    // Symbols last seen before beforeRow are whole: kept when seen often enough.
-    const auto close = [&](int beforeRow) {
-        const auto ended = std::stable_partition(open.begin(), open.end(), [&](const FoundSymbol& s) {
-            return s.lastRow() >= beforeRow;
-        });
-        for (auto it = ended; it != open.end(); ++it) {
-            if (static_cast<int>(it->rows.size()) >= MinimumRows)
-                found.push_back(std::move(*it));
-        }
-        open.erase(ended, open.end());
-    };
+    std::vector<FoundSymbol> red, darkest;
+    RowJoiner inRed(rowStep, Light::Red), inDarkest(rowStep, Light::Darkest);
+    RowLevels levels;
     const int first = (view.originY + rowStep - 1) / rowStep * rowStep;
     for (int row = first; row < view.originY + view.height; row += rowStep) {
-        const std::uint32_t* pixels =
-            view.pixels + static_cast<std::size_t>(row - view.originY) * view.stride;
-        for (std::size_t x = 0; x < levels.size(); ++x)
-            levels[x] = lightness(pixels[x]);
-        close(row - GapRows * rowStep);
-        for (const SymbolKind kind : kinds) {
-            for (RowSighting seen : findOnRow(levels, factsOf(kind))) {
-                seen.left += view.originX;
-                seen.right += view.originX;
-                const auto same = std::find_if(open.begin(), open.end(), [&](const FoundSymbol& s) {
-                    return s.kind == kind && continues(s, seen, row, rowStep);
-                });
-                if (same != open.end() && same->lastRow() != row)
-                    same->rows.push_back(row);
-                else if (same == open.end())
-                    open.push_back({kind, seen.left, seen.right, seen.module, {row}});
-            }
-        }
+        const bool coloured = readRow(view, row, levels);
+        inRed.close(row - GapRows * rowStep, red);
+        inDarkest.close(row - GapRows * rowStep, darkest);
+        for (const RowSighting& seen : atOrigin(findOnRow(levels.red, view.pixelsPerMm, kinds), view.originX))
+            inRed.add(row, seen);
+        if (!coloured)
+            continue;
+        for (const RowSighting& seen : atOrigin(findOnRow(levels.darkest, view.pixelsPerMm, kinds), view.originX))
+            inDarkest.add(row, seen);
     }
-    close(INT_MAX);
-    std::sort(found.begin(), found.end(), [](const FoundSymbol& a, const FoundSymbol& b) {
+    inRed.close(INT_MAX, red);
+    inDarkest.close(INT_MAX, darkest);
+    // A symbol that red light shows is graded as red light shows it.
+    for (FoundSymbol& one : darkest) {
+        if (std::none_of(red.begin(), red.end(), [&](const FoundSymbol& r) { return overlaps(one, r); }))
+            red.push_back(std::move(one));
+    }
+    std::sort(red.begin(), red.end(), [](const FoundSymbol& a, const FoundSymbol& b) {
         return a.firstRow() != b.firstRow() ? a.firstRow() < b.firstRow() : a.left < b.left;
     });
-    return found;
+    return red;
 }
 
 }  // namespace kt::check

@@ -1,12 +1,16 @@
 #pragma once
 // Symbols found on a render by their bars alone: on rows across the page, a run of bars and
-// spaces whose widths fit a symbology, and the same run again on the rows below.
+// spaces that fits a symbology and reads as one of its codes, and the same again on the rows
+// below; the code the most of those rows read is the symbol's.
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
+#include "check/finding/check_edges.h"
 #include "check/finding/check_symbology.h"
 #include "check/grading/raster_view.h"
 
@@ -21,19 +25,33 @@ inline std::uint8_t lightness(std::uint32_t colour)
     return static_cast<std::uint8_t>(std::min({red, green, blue}));
 }
 
-// Where a row is dark enough to be a bar.
+// Where a row of lightness is dark enough to be a bar, for those who measure on it.
 inline constexpr int InkThreshold = 128;
 
-// One row's view of a symbol: device pixels along the row.
+// One row's view of a symbol: pixels along the row.
 struct RowSighting {
+    SymbolKind kind = SymbolKind::Ean13;
     double left = 0;   // leading edge of the first bar
     double right = 0;  // trailing edge of the last bar
     double module = 0;
+    std::optional<std::string> code;   // when its elements read as one
+    std::optional<std::string> addOn;  // read right of it
 };
 
-// The symbols of a symbology that cross one row of lightness levels.
-std::vector<RowSighting> findOnRow(std::span<const std::uint8_t> levels,
-                                   const FinderFacts& facts);
+// The symbols of these kinds that cross one row of levels, a symbol within a longer one
+// left out.
+std::vector<RowSighting> findOnRow(std::span<const float> levels, double pixelsPerMm,
+                                   std::span<const SymbolKind> kinds);
+
+// How often each text was read.
+struct Tally {
+    std::vector<std::pair<std::string, int>> counts;
+
+    void add(const std::string& text);
+    // The text read the most, the first read of those tied; nothing when none was read
+    // at least least times.
+    std::optional<std::string> winner(int least = 1) const;
+};
 
 // A symbol seen on neighbouring scan rows, in page device pixels.
 struct FoundSymbol {
@@ -42,13 +60,18 @@ struct FoundSymbol {
     double right = 0;
     double module = 0;
     std::vector<int> rows;  // the scan rows that crossed it, top to bottom
+    Light light = Light::Red;  // in which it was seen
+    std::string code;  // as the most of its rows read it
+    std::optional<std::string> addOn;
+    Tally codes, addOns;  // what each row read
 
     int firstRow() const { return rows.front(); }
     int lastRow() const { return rows.back(); }
 };
 
-// Every symbol of these kinds on the rows of view that are multiples of rowStep,
-// seen on at least MinimumRows of them.
+// Every symbol of these kinds on the rows of view that are multiples of rowStep, seen on at
+// least MinimumRows of them and read on one at least: in red light, and where red shows
+// none, in the darkest channel's.
 inline constexpr int MinimumRows = 3;
 std::vector<FoundSymbol> findSymbols(const RasterView& view, int rowStep,
                                      std::span<const SymbolKind> kinds);

@@ -6,7 +6,6 @@
 #include <thread>
 
 #include "check/digits/digit_shapes.h"
-#include "check/finding/check_decode.h"
 #include "check/grading/family_decode.h"
 #include "check/page/check_tiles.h"
 #include "core/family_pattern.h"
@@ -238,20 +237,18 @@ std::optional<RasterView> SheetReader::draw(const PixelBox& area, Raster& raster
 
 void SheetReader::examine(const RasterView& view, const FoundSymbol& found, Findings& out) const
 {
-    const std::optional<std::string> code = readSymbol(view, found);
-    if (!code)
-        return;
+    const std::string& code = found.code;
     const Symbology& facts = kt::facts(found.kind);
-    const Text pattern = familyModules(found.kind, *code);
+    const Text pattern = familyModules(found.kind, code);
     const PageExtent extent{input_.page.deviceWidth(), input_.page.height};
-    SymbolOnPage symbol{*code, readAddOn(view, found), found,
+    SymbolOnPage symbol{code, found.addOn, found,
                         measureBars(view, found, pattern, input_.marks, extent), {}, {}, {}, {}};
     if (const Result<BarMeasures>& bars = symbol.bars) {
         const SymbolPlace place{bars->left, bars->right, bars->top, bars->bottom, bars->module};
-        symbol.grade = gradeSymbol(view, place, *code, referenceDecode(found.kind),
+        symbol.grade = gradeSymbol(view, place, code, referenceDecode(found.kind),
                                    {double(facts.leftLightMargin), double(facts.rightLightMargin)});
         symbol.digits = measureDigits(view, place, digitZonesOf(found.kind));
-        if (found.kind == SymbolKind::Ean13 && code->front() == '0')
+        if (found.kind == SymbolKind::Ean13 && code.front() == '0')
             symbol.upcADigits = measureDigits(view, place, digitZonesOf(SymbolKind::UpcA));
         symbol.outlines = readShapes(view, *symbol.digits);
     }

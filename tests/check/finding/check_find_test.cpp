@@ -1,5 +1,5 @@
 // The finder on rows drawn from codes' module patterns: each symbol found once, at its place
-// and module, whatever its size, its ink spread and its neighbours.
+// and module, and read, whatever its size, its ink spread and its neighbours.
 
 #include <gtest/gtest.h>
 
@@ -19,10 +19,13 @@ std::string patternOf(const std::string& body)
     return buildModulePattern(body, computeCheckDigit(body));
 }
 
-// A row of lightness levels with the pattern's bars from x = left, each module module pixels
+// Pixels a millimetre at 300 dpi.
+constexpr double At300Dpi = 300 / 25.4;
+
+// A row of reflectances with the pattern's bars from x = left, each module module pixels
 // wide, every bar widened by gain pixels on each side; the coverage of each pixel as a
 // smoothing renderer would give it.
-void drawBars(std::vector<std::uint8_t>& row, const std::string& pattern, double left,
+void drawBars(std::vector<float>& row, const std::string& pattern, double left,
               double module, double gain = 0)
 {
     for (std::size_t k = 0; k < pattern.size(); ++k) {
@@ -33,41 +36,45 @@ void drawBars(std::vector<std::uint8_t>& row, const std::string& pattern, double
         const double to = left + static_cast<double>(end) * module + gain;
         for (int x = static_cast<int>(std::floor(from)); x < static_cast<int>(std::ceil(to)); ++x) {
             const double covered = std::min<double>(to, x + 1) - std::max<double>(from, x);
-            const int level = row[static_cast<std::size_t>(x)] - static_cast<int>(255 * covered);
-            row[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(std::max(0, level));
+            float& level = row[static_cast<std::size_t>(x)];
+            level = std::max(0.0f, level - static_cast<float>(covered));
         }
     }
 }
 
 TEST(CheckFind, FindsEachSymbolOnARowAtItsPlaceAndModule)
 {
-    const std::string first = patternOf("690123456789");
-    const std::string similar = patternOf("690123456788");
+    const std::string first = "6901234567892";
+    const std::string similar = "6901234567885";
     const struct {
         const char* name;
         double module;
+        double pixelsPerMm;
         double gain;  // in modules, each side
-        std::vector<std::pair<std::string, double>> symbols;  // pattern, left in modules
+        std::vector<std::pair<std::string, double>> symbols;  // code, left in modules
     } cases[] = {
-        {"at 80 % and 300 dpi", 3.12, 0, {{first, 11}}},
-        {"at 100 % and 600 dpi", 7.8, 0, {{first, 11}}},
-        {"at 200 % and 1200 dpi", 31.2, 0, {{first, 11}}},
-        {"at the least module drawn", 1.5, 0, {{first, 11}}},
-        {"bars widened by a third of a module", 3.12, 0.15, {{first, 11}}},
-        {"bars narrowed by a third of a module", 3.12, -0.15, {{first, 11}}},
-        {"the same code twice side by side", 3.9, 0, {{first, 11}, {first, 124}}},
-        {"codes of similar digits side by side", 3.9, 0, {{first, 11}, {similar, 124}}},
-        {"neighbours two modules apart", 3.9, 0, {{first, 11}, {first, 108}}},
+        {"at 80 % and 300 dpi", 3.12, At300Dpi, 0, {{first, 11}}},
+        {"at 100 % and 600 dpi", 7.8, 2 * At300Dpi, 0, {{first, 11}}},
+        {"at 200 % and 1200 dpi", 31.2, 4 * At300Dpi, 0, {{first, 11}}},
+        {"at the least module drawn", 1.5, At300Dpi, 0, {{first, 11}}},
+        {"bars widened by a third of a module", 3.12, At300Dpi, 0.15, {{first, 11}}},
+        {"bars narrowed by a third of a module", 3.12, At300Dpi, -0.15, {{first, 11}}},
+        {"the same code twice side by side", 3.9, At300Dpi, 0, {{first, 11}, {first, 124}}},
+        {"codes of similar digits side by side", 3.9, At300Dpi, 0, {{first, 11}, {similar, 124}}},
+        {"neighbours two modules apart", 3.9, At300Dpi, 0, {{first, 11}, {first, 108}}},
     };
+    const SymbolKind kinds[] = {SymbolKind::Ean13, SymbolKind::Ean8, SymbolKind::UpcE};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const double lastLeft = c.symbols.back().second;
-        std::vector<std::uint8_t> row(static_cast<std::size_t>((lastLeft + 120) * c.module), 255);
-        for (const auto& [pattern, left] : c.symbols)
-            drawBars(row, pattern, left * c.module, c.module, c.gain * c.module);
-        const std::vector<RowSighting> seen = findOnRow(row, factsOf(SymbolKind::Ean13));
+        std::vector<float> row(static_cast<std::size_t>((lastLeft + 120) * c.module), 1.0f);
+        for (const auto& [code, left] : c.symbols)
+            drawBars(row, patternOf(code.substr(0, 12)), left * c.module, c.module, c.gain * c.module);
+        const std::vector<RowSighting> seen = findOnRow(row, c.pixelsPerMm, kinds);
         ASSERT_EQ(seen.size(), c.symbols.size());
         for (std::size_t i = 0; i < seen.size(); ++i) {
+            EXPECT_EQ(seen[i].kind, SymbolKind::Ean13);
+            EXPECT_EQ(seen[i].code, c.symbols[i].first);
             const double left = c.symbols[i].second * c.module - c.gain * c.module;
             EXPECT_NEAR(seen[i].left, left, 0.1);
             EXPECT_NEAR(seen[i].right, left + (95 + 2 * c.gain) * c.module, 0.1);
@@ -94,9 +101,10 @@ TEST(CheckFind, FindsNothingWhereTheBarsAreNotASymbols)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<std::uint8_t> row(static_cast<std::size_t>(130 * c.module), 255);
+        std::vector<float> row(static_cast<std::size_t>(130 * c.module), 1.0f);
         drawBars(row, c.pattern, 11 * c.module, c.module);
-        EXPECT_TRUE(findOnRow(row, factsOf(SymbolKind::Ean13)).empty());
+        const SymbolKind kinds[] = {SymbolKind::Ean13};
+        EXPECT_TRUE(findOnRow(row, At300Dpi, kinds).empty());
     }
 }
 
@@ -107,7 +115,7 @@ TEST(CheckFind, JoinsTheRowsOfEachSymbolAndKeepsSymbolsApart)
     const double module = 3;
     const int width = 260 * 3, height = 400, step = 6;
     std::vector<std::uint32_t> page(static_cast<std::size_t>(width) * height, White);
-    std::vector<std::uint8_t> row(static_cast<std::size_t>(width));
+    std::vector<float> row(static_cast<std::size_t>(width));
     // Two codes side by side from row 20 to 200, a third under the first from 260 to 290
     // (too short to be seen on three rows), a fourth under the second from 240 to 390.
     const struct {
@@ -115,11 +123,11 @@ TEST(CheckFind, JoinsTheRowsOfEachSymbolAndKeepsSymbolsApart)
         int top, bottom;
     } drawn[] = {{11, 20, 200}, {130, 20, 200}, {11, 260, 270}, {130, 240, 390}};
     for (const auto& d : drawn) {
-        std::fill(row.begin(), row.end(), 255);
+        std::fill(row.begin(), row.end(), 1.0f);
         drawBars(row, pattern, d.left * module, module);
         for (int y = d.top; y < d.bottom; ++y) {
             for (int x = 0; x < width; ++x) {
-                const std::uint32_t level = row[static_cast<std::size_t>(x)];
+                const auto level = static_cast<std::uint32_t>(row[static_cast<std::size_t>(x)] * 255);
                 if (level < 255)
                     page[static_cast<std::size_t>(y) * width + x] = level * 0x010101;
             }
