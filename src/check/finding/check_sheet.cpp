@@ -243,10 +243,16 @@ void SheetReader::examine(const RasterView& view, const FoundSymbol& found, Find
     const PageExtent extent{input_.page.deviceWidth(), input_.page.height};
     SymbolOnPage symbol{code, found.addOn, found,
                         measureBars(view, found, pattern, input_.marks, extent), {}, {}, {}, {}};
+    const Margins margins{double(facts.leftLightMargin), double(facts.rightLightMargin)};
+    if (!symbol.bars) {
+        // A scanner read it: it is graded where the rows that read it say its bars lie.
+        const SymbolPlace place{found.left, found.right, double(found.firstRow()),
+                                double(found.lastRow()), found.module};
+        symbol.grade = gradeSymbol(view, place, code, referenceDecode(found.kind), margins);
+    }
     if (const Result<BarMeasures>& bars = symbol.bars) {
         const SymbolPlace place{bars->left, bars->right, bars->top, bars->bottom, bars->module};
-        symbol.grade = gradeSymbol(view, place, code, referenceDecode(found.kind),
-                                   {double(facts.leftLightMargin), double(facts.rightLightMargin)});
+        symbol.grade = gradeSymbol(view, place, code, referenceDecode(found.kind), margins);
         symbol.digits = measureDigits(view, place, digitZonesOf(found.kind));
         if (found.kind == SymbolKind::Ean13 && code.front() == '0')
             symbol.upcADigits = measureDigits(view, place, digitZonesOf(SymbolKind::UpcA));
