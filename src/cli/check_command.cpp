@@ -127,8 +127,8 @@ int runCheck(const QStringList& arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral(
-            "Renders an SVG document with librsvg at print size, reads every barcode on it\n"
-            "with zbar and measures each on the render: the code read and the digits\n"
+            "Renders an SVG document with librsvg at print size, finds and reads every\n"
+            "barcode on it and measures each on the render: the code read and the digits\n"
             "written under it, the module (X) and the size against the nominal %1 mm, the\n"
             "bars' height, the light margins (quiet zones, at least %2 and %3 modules) and the\n"
             "bars' mean width against nominal. A PNG file is taken as such a render, made by\n"

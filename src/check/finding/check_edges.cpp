@@ -15,8 +15,9 @@ constexpr double WindowMm = 0.1;
 // How far either way the darkest and the lightest levels are looked for: more than the
 // widest element of the largest symbol, so that a bar always sees a space and a space a bar.
 constexpr double ReachMm = 3.0;
-// Levels that differ by less than this near a pixel are taken for paper.
-constexpr float LeastSwing = 0.06f;
+// Levels that differ by less than this near a pixel are taken for paper: less than any
+// scanner tells from it.
+constexpr float LeastSwing = 0.15f;
 // A run changes only once it passes the threshold by this share of the swing, so that
 // noise on a slow edge does not cut it into slivers.
 constexpr float Hysteresis = 0.08f;
