@@ -14,7 +14,7 @@
 #include "check/page/check_render.h"
 #include "check/page/check_result.h"
 #include "check/page/check_scene.h"
-#include "check/page/png_header.h"
+#include "check/page/png_file.h"
 #include "check/report/check_document.h"
 #include "check/report/check_report.h"
 #include "cli/cli.h"
@@ -239,14 +239,6 @@ int checkPng(const QString& file, QByteArray bytes, std::optional<int> asked, bo
     const check::Result<check::PngHeader> header = check::readPngHeader(bytes);
     if (!header)
         return unreadable(file, header.reason(), Png);
-    const double pixels = double(header->width) * header->height;
-    if (pixels > check::MostPicturePixels)
-        return unreadable(file,
-                          QStringLiteral("it holds %1 million pixels, more than the %2 million "
-                                         "check reads")
-                              .arg(pixels / 1e6, 0, 'f', 0)
-                              .arg(check::MostPicturePixels / 1e6, 0, 'f', 0),
-                          Png);
     const std::optional<double> resolution = asked ? std::optional<double>(*asked)
                                                    : header->dotsPerInch;
     if (!resolution)
@@ -291,7 +283,7 @@ int checkFile(const QString& file, std::optional<int> resolution, bool json)
     std::optional<QByteArray> bytes = readDocument(in, &error);
     if (!bytes)
         return unreadable(file, error);
-    if (check::isPng(*bytes))
+    if (bytes->startsWith("\x89PNG\r\n\x1a\n"))
         return checkPng(file, std::move(*bytes), resolution, json);
     return checkSvg(file, std::move(*bytes), resolution.value_or(check::DefaultDpi), json);
 }

@@ -127,9 +127,9 @@ TEST(CheckPicture, RefusesAPictureItCannotMeasure)
         {"a screen's resolution", stating(render, 72),
          "'render.png' states 72 dpi, outside the 300 to 2400 dpi that check measures at"},
         {"cut short", stating(render, 600).substr(0, render.size() / 2),
-         "'render.png' cannot be read as PNG: "},
-        {"no header", render.substr(0, 12), "'render.png' cannot be read as PNG: a PNG file "
-                                            "without its header"},
+         "'render.png' cannot be read as PNG: it is cut short: the file ends after "},
+        {"no header", render.substr(0, 12), "'render.png' cannot be read as PNG: it is cut short: "
+                                            "the file ends after 12 bytes"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "check/page/check_render.h"
+#include "check/page/png_file.h"
 #include "check/report/check_document.h"
 #include "core/text.h"
 #include "render_tools.h"

@@ -47,51 +47,7 @@ Affine viewBoxToViewport(const RsvgRectangle& box, double width, double height)
                   (height - box.height * scale) / 2 - box.y * scale};
 }
 
-struct PngSource {
-    const QByteArray& bytes;
-    qsizetype at = 0;
-};
-
-cairo_status_t readPiece(void* closure, unsigned char* data, unsigned int length)
-{
-    auto* source = static_cast<PngSource*>(closure);
-    if (source->bytes.size() - source->at < qsizetype{length})
-        return CAIRO_STATUS_READ_ERROR;
-    std::copy_n(source->bytes.constData() + source->at, length, data);
-    source->at += length;
-    return CAIRO_STATUS_SUCCESS;
-}
-
 }  // namespace
-
-Result<Picture> readPng(const QByteArray& bytes)
-{
-    PngSource source{bytes};
-    cairo_surface_t* png = cairo_image_surface_create_from_png_stream(readPiece, &source);
-    if (const cairo_status_t status = cairo_surface_status(png); status != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(png);
-        return Reason{QString::fromUtf8(cairo_status_to_string(status))};
-    }
-    Picture picture{cairo_image_surface_get_width(png), cairo_image_surface_get_height(png), {}};
-    picture.pixels.resize(std::size_t(picture.width) * std::size_t(picture.height));
-    // Painted on white, whatever its format: grey, sixteen bits a channel or transparent.
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(picture.pixels.data()), CAIRO_FORMAT_RGB24,
-        picture.width, picture.height, picture.width * static_cast<int>(sizeof(std::uint32_t)));
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    cairo_set_source_surface(cr, png, 0, 0);
-    cairo_paint(cr);
-    const cairo_status_t painted = cairo_status(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    cairo_surface_destroy(surface);
-    cairo_surface_destroy(png);
-    if (painted != CAIRO_STATUS_SUCCESS)
-        return Reason{QString::fromUtf8(cairo_status_to_string(painted))};
-    return picture;
-}
 
 Result<Page> layOutPage(const QByteArray& source, double dpi)
 {

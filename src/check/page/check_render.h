@@ -1,6 +1,6 @@
 #pragma once
 // A document drawn by librsvg at a chosen resolution, one part of the page at a time; or a
-// picture of one read from a PNG file.
+// picture of one, already drawn.
 
 #include <QByteArray>
 #include <QString>
@@ -87,12 +87,8 @@ struct Picture {
     }
 };
 
-// A picture is held whole, and twice while it is read: 80 million pixels, an A3 page at
-// 600 dpi, take 320 MB a copy.
+// A picture is held whole: 80 million pixels, an A3 page at 600 dpi, take 320 MB.
 inline constexpr double MostPicturePixels = 80e6;
-
-// The pixels of a PNG file; the decoder's message when it cannot read them.
-Result<Picture> readPng(const QByteArray& bytes);
 
 // Draws source on white over area of page into out, whose memory is reused; the renderer's
 // message when it cannot.
