@@ -14,6 +14,7 @@
 #include "check/page/check_render.h"
 #include "check/page/check_result.h"
 #include "check/page/check_scene.h"
+#include "check/page/file_kind.h"
 #include "check/page/png_file.h"
 #include "check/report/check_document.h"
 #include "check/report/check_report.h"
@@ -41,6 +42,7 @@ constexpr int MostElements = 200'000;
 
 const QString Svg = QStringLiteral("SVG");
 const QString Png = QStringLiteral("PNG");
+const QString CompressedSvg = QStringLiteral("compressed SVG");
 
 int unreadable(const QString& file, const QString& why, const QString& as = Svg)
 {
@@ -61,28 +63,77 @@ int unreadable(const QString& file, const check::Reason& why, const QString& as 
                       as);
 }
 
-// The document's bytes, read a piece at a time so that an endless input is refused too.
-std::optional<QByteArray> readDocument(QFile& in, QString* why)
+// The document's bytes, read a piece at a time so that an endless input is refused too; kind
+// is told by its first piece, whether it is read whole or not.
+std::optional<QByteArray> readDocument(QFile& in, check::FileKind* kind, QString* why)
 {
     const QString tooLarge =
         QStringLiteral("it is larger than %1 MB, the most check reads").arg(MostInputBytes >> 20);
-    if (!in.isSequential() && in.size() > MostInputBytes) {
-        *why = tooLarge;
-        return std::nullopt;
-    }
     // Until a read gives nothing: a device such as /dev/zero says it is at its end before any.
     QByteArray bytes;
     for (;;) {
         const QByteArray piece = in.read(ReadPiece);
+        if (bytes.isEmpty())
+            *kind = check::kindOf(piece);
         if (piece.isEmpty())
             break;
-        if (bytes.size() + piece.size() > MostInputBytes) {
+        if (bytes.size() + piece.size() > MostInputBytes
+            || (!in.isSequential() && in.size() > MostInputBytes)) {
             *why = tooLarge;
             return std::nullopt;
         }
         bytes += piece;
     }
+    if (in.error() != QFileDevice::NoError) {
+        *why = in.errorString();
+        return std::nullopt;
+    }
     return bytes;
+}
+
+// What the kind is read as, in the words of a refusal.
+QString readAs(check::FileKind kind)
+{
+    switch (kind) {
+    case check::FileKind::Png:
+    case check::FileKind::DamagedPng: return Png;
+    case check::FileKind::CompressedSvg: return CompressedSvg;
+    default: return Svg;
+    }
+}
+
+// Pictures and documents of other kinds are named: check reads no more of them.
+std::optional<int> refuseKind(const QString& file, check::FileKind kind)
+{
+    switch (kind) {
+    case check::FileKind::Png:
+    case check::FileKind::Svg:
+    case check::FileKind::CompressedSvg:
+        return std::nullopt;
+    case check::FileKind::Empty:
+        printError(Name, QStringLiteral("'%1' is empty").arg(file));
+        return UsageError;
+    case check::FileKind::DamagedPng:
+        return unreadable(file, QStringLiteral("its first 8 bytes, the PNG signature, are "
+                                               "damaged"),
+                          Png);
+    case check::FileKind::Binary:
+        printError(Name, QStringLiteral("'%1' is neither a PNG image nor an SVG document, by its "
+                                        "first bytes, and check reads only those")
+                             .arg(file));
+        return UsageError;
+    case check::FileKind::Pdf:
+    case check::FileKind::PostScript:
+        printError(Name, QStringLiteral("'%1' is %2, which check does not read; check the SVG "
+                                        "it was made from, or export it as PNG")
+                             .arg(file, check::kindName(kind)));
+        return UsageError;
+    default:
+        printError(Name, QStringLiteral("'%1' is %2, which check does not read; export it as "
+                                        "PNG")
+                             .arg(file, check::kindName(kind)));
+        return UsageError;
+    }
 }
 
 QString inMm(const check::Page& page, double dpi)
@@ -133,6 +184,8 @@ int runCheck(const QStringList& arguments)
             "bars' height, the light margins (quiet zones, at least %2 and %3 modules) and the\n"
             "bars' mean width against nominal. A PNG file is taken as such a render, made by\n"
             "another program: it is measured as it is, its digits read from their shapes.\n"
+            "An SVG compressed with gzip (.svgz) is read as well; a file is known by its\n"
+            "first bytes, not its name.\n"
             "Exit status 0 when every code passes, 1 when any fails, 2 when the file cannot\n"
             "be read as SVG or PNG.")
             .arg(NominalModuleMm, 0, 'f', 3)
@@ -280,11 +333,22 @@ int checkFile(const QString& file, std::optional<int> resolution, bool json)
         in.open(named, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
     }
     QString error;
-    std::optional<QByteArray> bytes = readDocument(in, &error);
-    if (!bytes)
+    check::FileKind kind = check::FileKind::Empty;
+    std::optional<QByteArray> bytes = readDocument(in, &kind, &error);
+    if (!bytes && kind == check::FileKind::Empty)
         return unreadable(file, error);
-    if (bytes->startsWith("\x89PNG\r\n\x1a\n"))
+    if (const std::optional<int> refused = refuseKind(file, kind))
+        return *refused;
+    if (!bytes)
+        return unreadable(file, error, readAs(kind));
+    if (kind == check::FileKind::Png)
         return checkPng(file, std::move(*bytes), resolution, json);
+    if (kind == check::FileKind::CompressedSvg) {
+        check::Result<QByteArray> inflated = check::inflateGzip(*bytes, MostInputBytes);
+        if (!inflated)
+            return unreadable(file, inflated.reason(), CompressedSvg);
+        bytes = std::move(*inflated);
+    }
     return checkSvg(file, std::move(*bytes), resolution.value_or(check::DefaultDpi), json);
 }
 

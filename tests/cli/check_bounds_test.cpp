@@ -93,19 +93,28 @@ TEST(CheckBounds, RefusesInputLargerThanItReadsWithoutReadingItAll)
 {
     CliRunner cli;
     ASSERT_EQ(cli.shell("truncate -s 1G huge.svg"), 0);
-    const char* const lines[] = {
-        "\"$KT_CLI\" check huge.svg",
-        "head -c 70000000 /dev/zero | \"$KT_CLI\" check -",
-        "\"$KT_CLI\" check - < /dev/zero",
-        "\"$KT_CLI\" check /dev/zero",
+    ASSERT_EQ(cli.shell("{ printf '<svg'; head -c 70000000 /dev/zero | tr '\\0' ' '; } > text.svg"),
+              0);
+    const std::string tooLarge = "it is larger than 64 MB, the most check reads";
+    const std::string noKind = "is neither a PNG image nor an SVG document, by its first bytes";
+    const struct {
+        const char* line;
+        std::string reason;
+    } cases[] = {
+        {"\"$KT_CLI\" check text.svg", "'text.svg' cannot be read as SVG: " + tooLarge},
+        {"head -c 70000000 /dev/zero | tr '\\0' ' ' | \"$KT_CLI\" check -",
+         "'-' cannot be read as SVG: " + tooLarge},
+        // Known by their first bytes as no kind check reads, before the rest is read.
+        {"\"$KT_CLI\" check huge.svg", "'huge.svg' " + noKind},
+        {"\"$KT_CLI\" check - < /dev/zero", "'-' " + noKind},
+        {"\"$KT_CLI\" check /dev/zero", "'/dev/zero' " + noKind},
     };
-    for (const char* line : lines) {
-        SCOPED_TRACE(line);
-        EXPECT_EQ(cli.shell(std::string(line) + " > out.txt 2> err.txt"), 2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(cli.shell(std::string(c.line) + " > out.txt 2> err.txt"), 2);
         const std::string err = readFile(cli.folder() / "err.txt");
-        EXPECT_NE(err.find("cannot be read as SVG"), std::string::npos) << err;
+        EXPECT_NE(err.find(c.reason), std::string::npos) << err;
     }
-    EXPECT_NE(readFile(cli.folder() / "err.txt").find("larger than 64 MB"), std::string::npos);
 }
 
 // Entities, inclusions and images that name a file draw nothing of it, and the report
