@@ -189,18 +189,24 @@ private:
 };
 
 // Runs job for every index below count on as many workers as there are cores, each with a
-// render of its own; the calling thread is one of them and tells of the progress.
+// render of its own; the calling thread is one of them and tells of the progress. It takes the
+// first index, whoever starts first, and tells once more when all are done, as the others may
+// have done the rest.
 void SheetReader::inParallel(std::size_t count, const Job& job, bool reports)
 {
     const std::size_t workers = std::min<std::size_t>(
         {std::max(1u, std::thread::hardware_concurrency()), MostWorkers, std::max<std::size_t>(1, count)});
     findings_.resize(std::max(findings_.size(), workers));
-    std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> next{1};
     std::atomic<bool> failed{false};
     std::atomic<int> done{0};
-    const auto work = [&](Findings& out, bool tells) {
+    const auto tell = [&] {
+        if (input_.progress && !input_.progress(done, static_cast<int>(count) + 1))
+            stopped_ = true;
+    };
+    const auto work = [&](Findings& out, bool tells, std::size_t i) {
         Raster raster;
-        for (std::size_t i; !failed && !stopped_ && (i = next++) < count;) {
+        for (; !failed && !stopped_ && i < count; i = next++) {
             try {
                 job(i, raster, out);
             } catch (const std::bad_alloc&) {
@@ -208,16 +214,18 @@ void SheetReader::inParallel(std::size_t count, const Job& job, bool reports)
             }
             failed = failed || out.failed;
             ++done;
-            if (tells && input_.progress && !input_.progress(done, static_cast<int>(count) + 1))
-                stopped_ = true;
+            if (tells)
+                tell();
         }
     };
     std::vector<std::thread> threads;
     for (std::size_t w = 1; w < workers; ++w)
-        threads.emplace_back(work, std::ref(findings_[w]), false);
-    work(findings_[0], reports);
+        threads.emplace_back([&, w] { work(findings_[w], false, next++); });
+    work(findings_[0], reports, 0);
     for (std::thread& thread : threads)
         thread.join();
+    if (reports && count > 0 && !failed && !stopped_)
+        tell();
 }
 
 // The page's pixels over area, drawn into raster unless the page is a picture.

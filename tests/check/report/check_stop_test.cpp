@@ -23,9 +23,11 @@ TEST(CheckStop, ProgressAnsweringNoStopsTheCheckAtTheNextTile)
     for (const bool goOn : {true, false}) {
         SCOPED_TRACE(goOn ? "going on" : "stopping");
         int calls = 0;
+        int done = 0;
         int parts = 0;
-        const Result<DocumentCheck> result = checkDocument(*scene, *page, [&](int, int of) {
+        const Result<DocumentCheck> result = checkDocument(*scene, *page, [&](int tiles, int of) {
             ++calls;
+            done = tiles;
             parts = of;
             return goOn;
         });
@@ -34,6 +36,8 @@ TEST(CheckStop, ProgressAnsweringNoStopsTheCheckAtTheNextTile)
             ASSERT_TRUE(result);
             EXPECT_TRUE(result->codes.empty());
             EXPECT_GT(calls, 1);
+            // Every tile drawn; the last part is left for the symbols drawn again alone.
+            EXPECT_EQ(done, parts - 1);
         } else {
             ASSERT_FALSE(result);
             EXPECT_EQ(result.reason().text, "the check was stopped");
