@@ -185,21 +185,6 @@ const std::vector<Row>& rows()
 const std::map<std::string, std::string>& knownDisagreements()
 {
     static const std::map<std::string, std::string> known = {
-        {"Gain008@300", "decodability 0.95: the bar widths of 1, 2 and 7 not weighed"},
-        {"Gain008@600", "decodability 0.99: the bar widths of 1, 2 and 7 not weighed"},
-        {"Gain008@1200", "decodability 1.00: the bar widths of 1, 2 and 7 not weighed"},
-        {"Gain010@300", "decodability 0.78: the bar widths of 1, 2 and 7 not weighed"},
-        {"Gain010@600", "decodability 0.79: the bar widths of 1, 2 and 7 not weighed"},
-        {"Gain010@1200", "decodability 0.79: the bar widths of 1, 2 and 7 not weighed"},
-        {"Gain012@300", "decodability 0.55: the bar widths of 1, 2 and 7 not weighed"},
-        {"Gain012@600", "decodability 0.54: the bar widths of 1, 2 and 7 not weighed"},
-        {"Gain012@1200", "decodability 0.55: the bar widths of 1, 2 and 7 not weighed"},
-        {"Loss008@300", "decodability 0.95: the bar widths of 1, 2 and 7 not weighed"},
-        {"Loss008@600", "decodability 0.99: the bar widths of 1, 2 and 7 not weighed"},
-        {"Loss008@1200", "decodability 1.00: the bar widths of 1, 2 and 7 not weighed"},
-        {"Loss012@300", "decodability 0.52: the bar widths of 1, 2 and 7 not weighed"},
-        {"Loss012@600", "decodability 0.54: the bar widths of 1, 2 and 7 not weighed"},
-        {"Loss012@1200", "decodability 0.55: the bar widths of 1, 2 and 7 not weighed"},
     };
     return known;
 }

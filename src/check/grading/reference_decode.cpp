@@ -91,7 +91,8 @@ Read readCharacter(const double* w, const std::vector<Character>& set, bool bars
     const double e2 = (w[1] + w[2]) / unit;
     const long n1 = std::lround(e1);
     const long n2 = std::lround(e2);
-    // Half a module from a threshold is the full margin.
+    // The thresholds lie halfway between whole modules, so a nominal measurement stands
+    // half a module from the nearer one: that is the full margin.
     double margin = std::min(0.5 - std::abs(e1 - n1), 0.5 - std::abs(e2 - n2)) / 0.5;
     std::vector<const Character*> matches;
     for (const Character& c : set) {
@@ -102,16 +103,18 @@ Read readCharacter(const double* w, const std::vector<Character>& set, bool bars
         return {};
     if (matches.size() == 1)
         return {matches.front(), margin};
-    // Two characters share their measurements: their bars' width tells them apart, with the
-    // threshold halfway between theirs and the margin in half modules as above.
+    // Two characters share their measurements (1 and 7, 2 and 8): their bars' width tells
+    // them apart, with the threshold halfway between theirs. Their bars differ by two modules,
+    // so here a nominal width stands a whole module from the threshold, not half of one.
     const std::size_t b = barsFirst ? 0 : 1;
     const auto bars = [&](const Character* c) { return c->widths[b] + c->widths[b + 2]; };
     const double measured = (w[b] + w[b + 2]) / unit;
     const double threshold = (bars(matches[0]) + bars(matches[1])) / 2.0;
+    const double reach = std::abs(bars(matches[0]) - threshold);
     const Character* nearer =
         std::abs(measured - bars(matches[0])) < std::abs(measured - bars(matches[1]))
             ? matches[0] : matches[1];
-    return {nearer, std::min(margin, std::abs(measured - threshold) / 0.5)};
+    return {nearer, std::min(margin, std::abs(measured - threshold) / reach)};
 }
 
 }  // namespace
