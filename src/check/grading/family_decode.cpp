@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/family_pattern.h"
+#include "core/upce_suppression.h"
 
 namespace kt::check {
 
@@ -33,9 +34,15 @@ bool readCharacters(const std::vector<double>& widths, std::size_t at, int count
 LineDecode checked(SymbolKind kind, const std::string& text, double decodability)
 {
     const int bodyLength = facts(kind).bodyLength;
-    if (familyCheckDigit(kind, text.substr(0, bodyLength)) != text[bodyLength] - '0')
+    const std::string body = text.substr(0, bodyLength);
+    if (familyCheckDigit(kind, body) != text[bodyLength] - '0')
         return {};
-    return {true, text, std::max(0.0, decodability)};
+    LineDecode read{true, text, std::max(0.0, decodability),
+                    elementModules(familyModules(kind, text)), {}};
+    // The symbol reads, but as a second name of a number that has its own UPC-E.
+    if (kind == SymbolKind::UpcE && !isSuppressedUpcE(body))
+        read.suppressedForm = suppressedUpcE(body).value_or("") + text.back();
+    return read;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/check_digit.h"
+#include "core/family_pattern.h"
 #include "core/module_pattern.h"
 
 namespace kt::check {
@@ -119,6 +120,17 @@ Read readCharacter(const double* w, const std::vector<Character>& set, bool bars
 
 }  // namespace
 
+std::vector<int> elementModules(std::string_view modules)
+{
+    std::vector<int> widths;
+    for (std::size_t i = 0; i < modules.size(); ++i) {
+        if (i == 0 || modules[i] != modules[i - 1])
+            widths.push_back(0);
+        ++widths.back();
+    }
+    return widths;
+}
+
 std::optional<CharacterRead> readSymbolCharacter(const double* widths, bool leftHalf)
 {
     const Characters& table = characters();
@@ -157,7 +169,8 @@ LineDecode decodeEan13(const std::vector<double>& widths)
     const std::string text = static_cast<char>('0' + *first) + digits;
     if (computeCheckDigit(text.substr(0, 12)) != text[12] - '0')
         return result;
-    return {true, text, std::max(0.0, decodability)};
+    return {true, text, std::max(0.0, decodability),
+            elementModules(familyModules(SymbolKind::Ean13, text)), {}};
 }
 
 }  // namespace kt::check

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kt::check {
@@ -13,7 +14,14 @@ struct LineDecode {
     bool decoded = false;
     std::string text;          // every character, check digit included, when decoded
     double decodability = 0;   // 0 to 1: the smallest margin of any measurement
+    std::vector<int> modules;  // each element's nominal width, bar first, when decoded
+    // A UPC-E code whose body is not the zero-suppressed form of its UPC-A number: the code
+    // that is.
+    std::string suppressedForm;
 };
+
+// The widths in modules of the elements of a module string, its first element first.
+std::vector<int> elementModules(std::string_view modules);
 
 // Element widths, bar first, in any unit.
 using ReferenceDecode = std::function<LineDecode(const std::vector<double>&)>;

@@ -45,6 +45,12 @@ void findColours(const RasterView& raster, const SymbolPlace& place, SymbolGrade
     }
 }
 
+void keepWorse(std::optional<ElementStray>& worst, const std::optional<ElementStray>& line)
+{
+    if (line && (!worst || std::abs(line->modules) > std::abs(worst->modules)))
+        worst = line;
+}
+
 double meanGrade(const std::vector<LineGrade>& lines, Parameter p)
 {
     double sum = 0;
@@ -62,6 +68,36 @@ std::string contrastFailure(const SymbolGrade& g)
     return "bars in " + colourName(g.barColour) + " reflect red light like the paper (symbol "
            + "contrast " + percent(g.symbolContrast) + ", bars " + percent(g.rMin) + " against "
            + percent(g.rMax) + "): print them in a dark ink";
+}
+
+// "a bar 0.120 mm (0.36 modules) narrower than its nominal 2 modules"
+std::string strayText(const ElementStray& s)
+{
+    const auto thousandths = [](double mm) {
+        const long n = std::lround(std::abs(mm) * 1000);
+        const std::string digits = std::to_string(1000 + n % 1000).substr(1);
+        return std::to_string(n / 1000) + '.' + digits;
+    };
+    return std::string(s.bar ? "a bar " : "a space ") + thousandths(s.mm) + " mm ("
+           + hundredths(std::abs(s.modules)) + " modules) "
+           + (s.modules < 0 ? "narrower" : "wider") + " than its nominal "
+           + std::to_string(s.nominalModules) + (s.nominalModules == 1 ? " module" : " modules");
+}
+
+std::string decodabilityFailure(const SymbolGrade& g)
+{
+    std::string text = "bars and spaces stray from their widths (decodability "
+                       + hundredths(g.decodability) + ")";
+    if (!g.worstElement)
+        return text + ": check the bar width reduction against this press's ink spread";
+    const ElementStray& s = *g.worstElement;
+    // A space wider than its width means the bars beside it print thinner.
+    const bool thinBars = s.bar == (s.modules < 0);
+    return text + ", at worst " + strayText(s)
+           + (thinBars ? ": the bars print thinner than drawn, lower the bar width reduction "
+                         "for this press"
+                       : ": the ink spreads more than the bar width reduction allows for, raise "
+                         "it to this press's ink spread");
 }
 
 // The causes of a failing grade: every parameter whose lines fail on average, or else the
@@ -90,9 +126,7 @@ std::vector<std::string> failuresOf(const SymbolGrade& g)
             + (g.misread.empty() ? ": something crosses the bars or their light margins"
                                  : ", and as " + g.misread + " on some: bars are misshapen"));
     if (failing(Parameter::Decodability))
-        failures.push_back("bars and spaces stray from their widths (decodability "
-                           + hundredths(g.decodability)
-                           + "): check the bar width reduction against this press's ink spread");
+        failures.push_back(decodabilityFailure(g));
     return failures;
 }
 
@@ -127,6 +161,9 @@ SymbolGrade gradeSymbol(const RasterView& raster, const SymbolPlace& place,
             read.decoded = false;
         }
         g.linesDecoded += read.decoded;
+        keepWorse(g.worstElement, worstElement(m.widths, read.modules, raster.pixelsPerMm));
+        if (read.decoded && !read.suppressedForm.empty())
+            g.suppressedForm = read.suppressedForm;
         g.lines.push_back(gradeLine(m, read));
         if (m.symbolContrast < g.symbolContrast || i == 0) {
             g.symbolContrast = m.symbolContrast;

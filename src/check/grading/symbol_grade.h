@@ -3,10 +3,12 @@
 // measured, decoded and graded, and the symbol's grade the mean of theirs.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "check/grading/element_stray.h"
 #include "check/grading/raster_view.h"
 #include "check/grading/reference_decode.h"
 #include "check/grading/scan_grade.h"
@@ -45,6 +47,9 @@ struct SymbolGrade {
     double decodability = 0;
     int linesDecoded = 0;
     std::string misread;  // what the reference decode read instead, on some line
+    // Of the decoded lines, the element that strays most from its nominal width.
+    std::optional<ElementStray> worstElement;
+    std::string suppressedForm;  // as the reference decode gives it
     std::uint32_t barColour = 0;    // the darkest and lightest colours the middle line crosses
     std::uint32_t groundColour = 0;
     std::vector<LineGrade> lines;

@@ -75,6 +75,10 @@ void judgeBars(CodeCheck& check, const BarMeasures& bars, const Page& page)
 void judgeGrade(CodeCheck& check, const SymbolGrade& grade)
 {
     check.grade = grade;
+    if (!grade.suppressedForm.empty())
+        check.failures << QStringLiteral("its UPC-E body is not the zero-suppressed one of its "
+                                         "UPC-A number, which GS1 gives only as %1")
+                              .arg(QString::fromStdString(grade.suppressedForm));
     if (grade.passes())
         return;
     QString head = QStringLiteral("grade %1 (%2), under the %3 that retail needs")

@@ -71,6 +71,16 @@ void addGrade(QJsonObject& code, const std::optional<SymbolGrade>& grade)
     field("defects", optional(g.defects, 2));
     field("decodability", optional(g.decodability, 2));
     field("scan_lines_decoded", g.linesDecoded);
+    // The element that strays most from its nominal width, signed: wider above 0.
+    const std::optional<ElementStray>& worst = g.worstElement;
+    const auto ifWorst = [&](const QJsonValue& value) {
+        return worst ? value : QJsonValue(QJsonValue::Null);
+    };
+    field("worst_element", ifWorst(worst && worst->bar ? QStringLiteral("bar")
+                                                       : QStringLiteral("space")));
+    field("worst_element_modules", ifWorst(worst ? worst->nominalModules : 0));
+    field("worst_element_deviation_mm", ifWorst(optional(worst ? worst->mm : 0, 3)));
+    field("worst_element_deviation_modules", ifWorst(optional(worst ? worst->modules : 0, 2)));
 }
 
 QJsonValue digitsJson(const std::optional<DigitVerdict>& digits)

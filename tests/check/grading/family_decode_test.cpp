@@ -52,5 +52,46 @@ TEST(FamilyDecode, RefusesOtherSymbolsAndWrongCheckDigits)
     EXPECT_FALSE(decodeUpcA(widths(SymbolKind::UpcA, "036000291450")).decoded);
 }
 
+// Every bar wider by gain modules, every space narrower by as much.
+std::vector<double> withGain(std::vector<double> widths, double gain)
+{
+    for (std::size_t k = 0; k < widths.size(); ++k)
+        widths[k] += k % 2 == 0 ? gain : -gain;
+    return widths;
+}
+
+TEST(FamilyDecode, UpcEOfEitherNumberSystem)
+{
+    struct Row {
+        const char* name;
+        std::string code;
+        double gain;          // modules a bar
+        double decodability;  // worked out by hand
+        std::string suppressedForm;
+    };
+    const std::vector<Row> rows = {
+        // Number system 1 takes the other set of every character: 12345656's check digit 6
+        // gives BAAABB for system 0, so ABBBAA here.
+        {"number system 1", "12345656", 0, 1, ""},
+        // Its 2, of set A, has bars of 3 modules, 1 from the threshold 4: 3.5 leaves 0.5.
+        {"number system 1, bars 0.25 modules wider", "12345656", 0.25, 0.5, ""},
+        // 04252614, sets BABBAA: its second 2, of set B, has bars of 4 against the threshold
+        // 3, and 3.6 leaves 0.6; its other 2 and its 1, of set A, narrow away from theirs.
+        {"number system 0, bars 0.2 modules narrower", "04252614", -0.2, 0.6, ""},
+        // 0120003 restores to 01200000000, whose zeros suppress to 0120000: a second name.
+        {"not zero-suppressed", "01200033", 0, 1, "01200003"},
+        {"not zero-suppressed, number system 1", "11200030", 0, 1, "11200000"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const LineDecode read =
+            decodeUpcE(withGain(widthsOf(familyModules(SymbolKind::UpcE, row.code)), row.gain));
+        EXPECT_TRUE(read.decoded);
+        EXPECT_EQ(read.text, row.code);
+        EXPECT_NEAR(read.decodability, row.decodability, 1e-9);
+        EXPECT_EQ(read.suppressedForm, row.suppressedForm);
+    }
+}
+
 }  // namespace
 }  // namespace kt::check

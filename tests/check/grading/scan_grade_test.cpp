@@ -28,7 +28,7 @@ TEST(ScanGrade, EachParameterAtItsBounds)
         LineDecode decode;
         std::array<int, ParameterCount> grades;  // in the order of Parameter
     };
-    const LineDecode read{true, "4006381333931", 0.8};
+    const LineDecode read{true, "4006381333931", 0.8, {}, {}};
     const std::vector<Row> rows = {
         {"black on white", measures(0.03, 0.9, 0.8, 0.05), read, {4, 4, 4, 4, 4, 4, 4}},
         {"red bars", measures(0.79, 1, 0.2, 0), read, {4, 1, 0, 4, 4, 4, 4}},
@@ -41,10 +41,14 @@ TEST(ScanGrade, EachParameterAtItsBounds)
         {"defects 20 %", measures(0, 1, 1, 0.2), read, {4, 4, 4, 4, 4, 3, 4}},
         {"defects 30 %", measures(0, 1, 1, 0.3), read, {4, 4, 4, 4, 4, 1, 4}},
         {"defects over 30 %", measures(0, 1, 1, 0.31), read, {4, 4, 4, 4, 4, 0, 4}},
-        {"decodability 0.5", measures(0, 1, 1, 0), {true, "x", 0.5}, {4, 4, 4, 4, 4, 4, 3}},
-        {"decodability 0.37", measures(0, 1, 1, 0), {true, "x", 0.37}, {4, 4, 4, 4, 4, 4, 2}},
-        {"decodability 0.25", measures(0, 1, 1, 0), {true, "x", 0.25}, {4, 4, 4, 4, 4, 4, 1}},
-        {"not decoded", measures(0, 1, 1, 0), {false, "", 1}, {0, 4, 4, 4, 4, 4, 0}},
+        {"decodability 0.5", measures(0, 1, 1, 0), {true, "x", 0.5, {}, {}},
+         {4, 4, 4, 4, 4, 4, 3}},
+        {"decodability 0.37", measures(0, 1, 1, 0), {true, "x", 0.37, {}, {}},
+         {4, 4, 4, 4, 4, 4, 2}},
+        {"decodability 0.25", measures(0, 1, 1, 0), {true, "x", 0.25, {}, {}},
+         {4, 4, 4, 4, 4, 4, 1}},
+        {"not decoded", measures(0, 1, 1, 0), {false, "", 1, {}, {}},
+         {0, 4, 4, 4, 4, 4, 0}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

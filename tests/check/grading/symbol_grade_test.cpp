@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "degraded_render.h"
 #include "synthetic_symbol.h"
 
 namespace kt::check {
@@ -89,6 +90,48 @@ TEST(SymbolGrade, TheReferenceDecodeMustAgreeWithTheReader)
     EXPECT_EQ(g.grade, 0);
     EXPECT_EQ(g.misread, "4006381333931");
     EXPECT_EQ(g.linesDecoded, 0);
+}
+
+// A press's bar gain, sized, and what the grade says of it: the decodability 1 - 2g that the
+// bar widths of 1, 2 and 7 leave, and the element that strays most, with which way to mend.
+TEST(SymbolGrade, BarGainNamesTheWorstElement)
+{
+    struct Row {
+        const char* name;
+        double gainMm;
+        const char* mend;
+    };
+    const std::vector<Row> rows = {
+        {"ink spread", 0.12, "raise it to this press's ink spread"},
+        {"bars too thin", -0.12, "lower the bar width reduction"},
+    };
+    const std::string code = "5901234123457";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const degrade::DegradedRender r =
+            degrade::renderDegraded({.code = code, .barGainMm = row.gainMm}, 600);
+        const RasterView view{r.width, r.height, r.pixels.data(),
+                              static_cast<std::size_t>(r.width), r.pixelsPerMm, 0, 0};
+        const SymbolPlace place{r.barsLeft, r.barsRight, r.barsTop, r.barsBottom,
+                                NominalModuleMm * r.pixelsPerMm};
+        const SymbolGrade g = gradeSymbol(view, place, code);
+        // 1 - 2 (0.12 / 0.33) = 0.27, grade D on every line.
+        EXPECT_NEAR(g.decodability, 0.27, 0.02);
+        EXPECT_EQ(g.letter, 'D');
+        ASSERT_TRUE(g.worstElement);
+        const ElementStray& worst = *g.worstElement;
+        // A bar wider by the gain, or a space narrower by as much; or the other way round.
+        EXPECT_EQ(worst.bar == (worst.mm > 0), row.gainMm > 0);
+        EXPECT_NEAR(std::abs(worst.mm), 0.12, 0.015);
+        EXPECT_NEAR(std::abs(worst.modules), 0.12 / NominalModuleMm, 0.05);
+        std::string failures;
+        for (const std::string& f : g.failures)
+            failures += f + '\n';
+        EXPECT_NE(failures.find("decodability 0.2"), std::string::npos) << failures;
+        EXPECT_NE(failures.find(worst.bar ? "at worst a bar 0.1" : "at worst a space 0.1"),
+                  std::string::npos) << failures;
+        EXPECT_NE(failures.find(row.mend), std::string::npos) << failures;
+    }
 }
 
 }  // namespace
