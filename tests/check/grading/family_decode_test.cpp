@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "check/grading/add_on_decode.h"
+#include "core/ean_sets.h"
 #include "core/family_pattern.h"
 #include "synthetic_symbol.h"
 
@@ -91,6 +93,54 @@ TEST(FamilyDecode, UpcEOfEitherNumberSystem)
         EXPECT_NEAR(read.decodability, row.decodability, 1e-9);
         EXPECT_EQ(read.suppressedForm, row.suppressedForm);
     }
+}
+
+TEST(FamilyDecode, AddOns)
+{
+    // An add-on drawn in the sets of parity rather than those its check asks for.
+    const auto inSets = [](const std::string& digits, const std::string& parity) {
+        std::string modules = "1011";
+        for (std::size_t k = 0; k < digits.size(); ++k)
+            modules += (k > 0 ? "01" : "") + std::string(leftSymbol(parity[k], digits[k] - '0'));
+        return widthsOf(modules);
+    };
+    struct Row {
+        const char* name;
+        std::vector<double> widths;
+        std::string text;  // none when refused
+        double decodability;
+    };
+    const auto drawn = [](const std::string& digits, double gain = 0) {
+        return withGain(widthsOf(addOnModules(digits)), gain);
+    };
+    const std::vector<Row> rows = {
+        // Two digits: the value modulo 4 picks AA, AB, BA or BB.
+        {"12, AA", drawn("12"), "12", 1},
+        {"13, AB", drawn("13"), "13", 1},
+        {"14, BA", drawn("14"), "14", 1},
+        {"15, BB", drawn("15"), "15", 1},
+        {"12 in the sets of 13", inSets("12", "AB"), "", 0},
+        // Five digits: 3 (5 + 9 + 5) + 9 (1 + 9) = 147, so 7 picks ABABA.
+        {"51995", drawn("51995"), "51995", 1},
+        {"00000, BBAAA", drawn("00000"), "00000", 1},
+        {"51995 in the sets of 0", inSets("51995", "BBAAA"), "", 0},
+        // 12's 1 and 2 of set A have bars of 3 modules against the threshold 4: bars 0.3
+        // wider leave 4 - 3.6.
+        {"12, bars 0.3 modules wider", drawn("12", 0.3), "12", 0.4},
+        // 51995's 1 of set B has bars of 4 against 3: 0.35 narrower leaves 3.3 - 3.
+        {"51995, bars 0.35 modules narrower", drawn("51995", -0.35), "51995", 0.3},
+        {"three digits", widthsOf(addOnModules("12") + "01" + std::string(SetA[3])), "", 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const LineDecode read = decodeAddOn(row.widths);
+        EXPECT_EQ(read.decoded, !row.text.empty());
+        EXPECT_EQ(read.text, row.text);
+        EXPECT_NEAR(read.decodability, row.decodability, 1e-9);
+    }
+    // The elements' nominal widths, for their stray: start, 1 of set A, delineator, 2 of A.
+    EXPECT_EQ(decodeAddOn(drawn("12")).modules,
+              (std::vector<int>{1, 1, 2, 2, 2, 2, 1, 1, 1, 2, 1, 2, 2}));
 }
 
 }  // namespace
