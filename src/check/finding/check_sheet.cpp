@@ -256,11 +256,13 @@ void SheetReader::examine(const RasterView& view, const FoundSymbol& found, Find
         // A scanner read it: it is graded where the rows that read it say its bars lie.
         const SymbolPlace place{found.left, found.right, double(found.firstRow()),
                                 double(found.lastRow()), found.module};
-        symbol.grade = gradeSymbol(view, place, code, referenceDecode(found.kind), margins);
+        symbol.grade = gradeSymbol(view, place, code, referenceDecode(found.kind), margins,
+                                   symbol.addOn.value_or(""));
     }
     if (const Result<BarMeasures>& bars = symbol.bars) {
         const SymbolPlace place{bars->left, bars->right, bars->top, bars->bottom, bars->module};
-        symbol.grade = gradeSymbol(view, place, code, referenceDecode(found.kind), margins);
+        symbol.grade = gradeSymbol(view, place, code, referenceDecode(found.kind), margins,
+                                   symbol.addOn.value_or(""));
         symbol.digits = measureDigits(view, place, digitZonesOf(found.kind));
         if (found.kind == SymbolKind::Ean13 && code.front() == '0')
             symbol.upcADigits = measureDigits(view, place, digitZonesOf(SymbolKind::UpcA));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "check/grading/add_on_decode.h"
 #include "check/grading/scan_profile.h"
 
 namespace kt::check {
@@ -13,6 +14,28 @@ namespace {
 constexpr double InspectionMargin = 0.1;
 // Below this much red light the ground, not the bars, takes the contrast away.
 constexpr double DarkGround = 0.6;
+
+// The add-on on row y, found from its first bar right of the symbol's gap and read to its own
+// light margin; nothing when the row passes above its bars.
+std::optional<LineDecode> readAddOnLine(const RasterView& raster, const Aperture& aperture,
+                                        int y, const SymbolPlace& place, std::size_t digits,
+                                        double threshold)
+{
+    const double m = place.module;
+    const int modules = addOnModules(static_cast<int>(digits));
+    const auto from = static_cast<int>(std::floor(place.right + m));
+    const auto to = static_cast<int>(std::ceil(place.right + (MostAddOnGapModules + 1) * m));
+    const ScanProfile gap = scanProfile(raster, aperture, y, from, to);
+    const auto dark = std::find_if(gap.reflectance.begin(), gap.reflectance.end(),
+                                   [&](double r) { return r < threshold; });
+    if (dark == gap.reflectance.end())
+        return std::nullopt;
+    const double start = from + static_cast<double>(dark - gap.reflectance.begin());
+    const auto x0 = static_cast<int>(std::floor(start - LeastAddOnGapModules * m / 2));
+    const auto x1 = static_cast<int>(std::ceil(start + (modules + AddOnRightMarginModules) * m));
+    const ProfileMeasures am = measureProfile(scanProfile(raster, aperture, y, x0, x1).reflectance);
+    return decodeAddOn(am.widths);
+}
 
 std::string percent(double share) { return std::to_string(std::lround(share * 100)) + " %"; }
 
@@ -142,7 +165,8 @@ std::string colourName(std::uint32_t colour)
 }
 
 SymbolGrade gradeSymbol(const RasterView& raster, const SymbolPlace& place,
-                        std::string_view expected, const ReferenceDecode& decode, Margins margins)
+                        std::string_view expected, const ReferenceDecode& decode, Margins margins,
+                        std::string_view addOn)
 {
     SymbolGrade g;
     g.symbolContrast = g.minEdgeContrast = g.modulation = g.decodability = 1;
@@ -159,6 +183,15 @@ SymbolGrade gradeSymbol(const RasterView& raster, const SymbolPlace& place,
         if (read.decoded && read.text != expected) {
             g.misread = read.text;
             read.decoded = false;
+        }
+        if (!addOn.empty()) {
+            if (const auto added = readAddOnLine(raster, aperture, static_cast<int>(y), place,
+                                                 addOn.size(), m.threshold)) {
+                if (added->decoded && added->text != addOn)
+                    g.misread = std::string(expected) + '+' + added->text;
+                read.decoded = read.decoded && added->decoded && added->text == addOn;
+                read.decodability = std::min(read.decodability, added->decodability);
+            }
         }
         g.linesDecoded += read.decoded;
         keepWorse(g.worstElement, worstElement(m.widths, read.modules, raster.pixelsPerMm));

@@ -58,10 +58,12 @@ struct SymbolGrade {
     bool passes() const { return grade >= PassingGrade; }
 };
 
-// The symbol at place, which a reader read as expected.
+// The symbol at place, which a reader read as expected, and with it the add-on of two or five
+// digits that a reader read right of it, if any: a line that crosses the add-on decodes only
+// when both do, by the lesser margin of the two.
 SymbolGrade gradeSymbol(const RasterView& raster, const SymbolPlace& place,
                         std::string_view expected, const ReferenceDecode& decode = decodeEan13,
-                        Margins margins = {});
+                        Margins margins = {}, std::string_view addOn = {});
 
 // "#RRGGBB".
 std::string colourName(std::uint32_t colour);

@@ -134,5 +134,38 @@ TEST(SymbolGrade, BarGainNamesTheWorstElement)
     }
 }
 
+// The add-on is read on every line that crosses it: 4006303360939 has no 1, 2, 7 or 8, so
+// a bar gain of 0.10 mm (0.30 modules) costs it nothing, but its add-on 12 of sets A and A
+// keeps 1 - 2 (0.30) of its bar-width margin.
+TEST(SymbolGrade, TheAddOnCountsOnTheLinesThatCrossIt)
+{
+    struct Row {
+        const char* name;
+        std::string drawn;     // the add-on drawn
+        std::string expected;  // and the one a reader read
+        double decodability;
+        char letter;
+    };
+    const std::vector<Row> rows = {
+        {"no add-on", "", "", 1, 'A'},
+        {"add-on 12", "12", "12", 1 - 2 * 0.10 / NominalModuleMm, 'C'},
+        {"add-on 12 not read", "12", "", 1, 'A'},
+        {"add-on read otherwise", "12", "13", 0, 'F'},
+    };
+    const std::string code = "4006303360939";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const degrade::DegradedRender r = degrade::renderDegraded(
+            {.code = code, .addOn = row.drawn, .barGainMm = 0.10}, 600);
+        const RasterView view{r.width, r.height, r.pixels.data(),
+                              static_cast<std::size_t>(r.width), r.pixelsPerMm, 0, 0};
+        const SymbolPlace place{r.barsLeft, r.barsRight, r.barsTop, r.barsBottom,
+                                NominalModuleMm * r.pixelsPerMm};
+        const SymbolGrade g = gradeSymbol(view, place, code, decodeEan13, {}, row.expected);
+        EXPECT_NEAR(g.decodability, row.decodability, 0.03);
+        EXPECT_EQ(g.letter, row.letter);
+    }
+}
+
 }  // namespace
 }  // namespace kt::check
