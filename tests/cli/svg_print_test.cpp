@@ -18,14 +18,16 @@ TEST(SvgPrint, MagnificationAndReductionMeasureRightOnARender)
     const std::string plainGroups = groupsOf(svgDocument(cli, TwoCodes));
     ASSERT_FALSE(plainGroups.empty());
     // 100 % is the module of 0.94 pt, 0.3316 mm: 100.5 % of GS1's 0.330 mm. So 200 % lies
-    // just past GS1's largest size, and the check says so.
+    // just past GS1's largest size, and the check says so. 0.1 mm off the bars of 0.265 mm
+    // modules at 80 % leaves their 1s and 2s 1 - 2 (0.1 / 0.265) = 0.25 of the margin by
+    // which their bars' width tells them from 7s and 8s: decodability fails.
     const struct {
         double magnification;
         double reductionMm;
         int status;
     } cases[] = {
         {80, 0, 0},     {100, 0, 0},    {137.5, 0, 0}, {199, 0, 0},
-        {200, 0.3, 1}, {100, 0.03, 0}, {80, 0.1, 0},
+        {200, 0.3, 1}, {100, 0.03, 0}, {80, 0.1, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.magnification << " %, " << c.reductionMm << " mm");
@@ -51,6 +53,12 @@ TEST(SvgPrint, MagnificationAndReductionMeasureRightOnARender)
             // Narrower by the reduction, measured edge to edge on the render.
             EXPECT_NEAR(code.value(QStringLiteral("bar_gain_mm")).toDouble(), -c.reductionMm,
                         0.006);
+            // The element that strays most, by as much: a bar narrower, or a space wider.
+            const double stray = code.value(QStringLiteral("worst_element_deviation_mm")).toDouble();
+            const bool bar = code.value(QStringLiteral("worst_element")) == QStringLiteral("bar");
+            EXPECT_NEAR(bar ? -stray : stray, c.reductionMm, 0.012);
+            EXPECT_NEAR(code.value(QStringLiteral("worst_element_deviation_modules")).toDouble(),
+                        stray / module, 0.01);
         }
     }
 }
