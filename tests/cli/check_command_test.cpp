@@ -183,8 +183,11 @@ TEST(CheckCommand, DigitsMustShowAtTheirSizeBelowTheBars)
                                              "73\\.6427\\)\"[^>]*>[^<]*</text>"),
                             ""),
          "no digits under either half of the bars", false, "none"},
-        {"raised 2.6 units into the bars", replaceAll(good, " 73.6427)", " 71.0427)"),
-         "digits reach 0.97 mm up into the bars", true},
+        // The scan lines leave the bars' lowest 6.48 units.
+        {"raised 2.6 units, beside rows no scan line crosses",
+         replaceAll(good, " 73.6427)", " 71.0427)"), "", true},
+        {"raised 8 units, into the rows the scan lines cross",
+         replaceAll(good, " 73.6427)", " 65.6427)"), "digits reach 2.87 mm up into the bars", true},
         {"white", replaceAll(good, digits, "73.6427)\" class=\"st1 st2\" fill=\"#FFFFFF\""),
          "digits are written under either half of the bars but do not show", true},
         {"pale yellow", replaceAll(good, digits, "73.6427)\" class=\"st1 st2\" fill=\"#FFE680\""),
@@ -217,7 +220,8 @@ TEST(CheckCommand, DigitsMustShowAtTheirSizeBelowTheBars)
 }
 
 // Digits a size larger, in the digit face, touch more than half of the data bars: the bars
-// keep their height, and the digits reach up into them by what they rose.
+// keep their height, and the digits reach up into them by what they rose, beside rows that no
+// scan line crosses.
 TEST(CheckCommand, DigitsTouchingMostBarsLeaveThemTheirHeight)
 {
     CliRunner cli;
@@ -227,15 +231,16 @@ TEST(CheckCommand, DigitsTouchingMostBarsLeaveThemTheirHeight)
                          "73.6427)\" class=\"st0 st1\" font-size=\"14\""));
     EXPECT_EQ(cli.shell("FONTCONFIG_FILE=" KT_FONTS_CONF
                         " \"$KT_CLI\" check --json larger.svg > report.json"),
-              1);
+              0);
     const QJsonObject first = QJsonDocument::fromJson(
         QByteArray::fromStdString(readFile(cli.folder() / "report.json")))
         .object().value(QStringLiteral("codes")).toArray().first().toObject();
     EXPECT_NEAR(first.value(QStringLiteral("height_mm")).toDouble(), 22.85, 0.02);
     // At 12 units they stand 0.18 mm clear, and 0.25 mm higher for every unit more.
-    EXPECT_EQ(failuresOf(first).join(u';').toStdString(),
-              "digits reach 0.33 mm up into the bars, where they break the scan: move them "
-              "below the bars");
+    EXPECT_NEAR(first.value(QStringLiteral("digits")).toObject()
+                    .value(QStringLiteral("clearance_mm")).toDouble(),
+                -0.33, 0.02);
+    EXPECT_TRUE(failuresOf(first).isEmpty()) << failuresOf(first).join(u';').toStdString();
 }
 
 // outlines with the face's glyphs replaced by seven-segment digits of the same size.

@@ -54,7 +54,10 @@ void judgeShape(DigitVerdict& v, const DigitMeasures& m, const SymbolPlace& plac
                              + decimals(expected, 2) + " mm at this size (within "
                              + decimals(DigitHeightTolerance * 100, 0)
                              + " %): set them in OCR-B at the size of the symbol");
-    if (v.clearanceMm && *v.clearanceMm < -(DigitOverlapToleranceMm + 1 / pixelsPerMm))
+    // Beside the bars' lowest tenth no scan line crosses them; higher, plus a pixel of render,
+    // they cut into the scan.
+    const double unscanned = (place.bottom - place.top) * InspectionMargin / pixelsPerMm;
+    if (v.clearanceMm && *v.clearanceMm < -(unscanned + 1 / pixelsPerMm))
         v.failures.push_back("digits reach " + decimals(-*v.clearanceMm, 2)
                              + " mm up into the bars, where they break the scan: move them "
                                "below the bars");

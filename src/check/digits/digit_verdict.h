@@ -16,9 +16,6 @@ namespace kt::check {
 // 100 % and scaled with the symbol, judged within a quarter either way.
 inline constexpr double NominalDigitHeightMm = 3.0;
 inline constexpr double DigitHeightTolerance = 0.25;
-// The groups' digits touch the bars' bottom; reaching further up into the bars than this,
-// plus a pixel of render, they cut into the lowest scan lines.
-inline constexpr double DigitOverlapToleranceMm = 0.1;
 // Digits stand out from their ground as large text must for people: 3 : 1.
 inline constexpr double LeastDigitContrast = 3;
 

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <iterator>
 #include <variant>
+#include <vector>
 
+#include "check/grading/symbol_grade.h"
 #include "core/symbol.h"
 
 namespace kt::check {
@@ -55,7 +57,6 @@ double crossing(int first, double firstLevel, double secondLevel, double thresho
 struct Line {
     const RasterView& view;
     double threshold = InkThreshold;
-    std::vector<Mark> marks;
 
     int left() const { return view.originX; }
     int right() const { return view.originX + view.width; }
@@ -70,17 +71,6 @@ struct Line {
                    : view.pixels + static_cast<std::size_t>(y - top()) * view.stride;
     }
     bool dark(int x, int y) const { return level(x, y) < threshold; }
-    // Dark, and not a character that may stand there.
-    bool drawn(int x, int y) const
-    {
-        if (!dark(x, y))
-            return false;
-        const double px = x + 0.5, py = y + 0.5;
-        return std::none_of(marks.begin(), marks.end(), [&](const Mark& m) {
-            return px >= m.glyph.left && px <= m.glyph.right && py >= m.glyph.top
-                   && py <= m.glyph.bottom;
-        });
-    }
 };
 
 struct Edges {
@@ -184,10 +174,11 @@ std::optional<MeasureFailure> measureHeight(const Line& line, const Edges& edges
     return std::nullopt;
 }
 
-// Light margins: the clear width beside the bars, on every row of the data bars, as far as a
-// module beyond the width needed; the page's edge, when it comes first, is reported as such.
-void measureMargins(Line& line, const Marks& marks, const PageExtent& page,
-                    const Symbology& symbol, BarMeasures& m)
+// Light margins: the clear width beside the bars on the rows the scan lines cross, as far as
+// a module beyond the width needed; the page's edge, when it comes first, is reported as
+// such. A leading digit or a mark beside the guards, below those rows, takes none of it.
+void measureMargins(const Line& line, const PageExtent& page, const Symbology& symbol,
+                    BarMeasures& m)
 {
     // UPC-A's bars are EAN-13's, told apart later by its digits: its wider right margin is
     // looked at too.
@@ -195,27 +186,20 @@ void measureMargins(Line& line, const Marks& marks, const PageExtent& page,
                                         : symbol.rightLightMargin;
     const double reachLeft = (symbol.leftLightMargin + MarginReach) * m.module;
     const double reachRight = (right + MarginReach) * m.module;
-    const Box near{m.left - reachLeft, m.top, m.right + reachRight, m.bottom};
-    line.marks.clear();
-    auto mark = std::lower_bound(
-        marks.byTop.begin(), marks.byTop.end(), near.top - marks.tallest,
-        [](const Mark& one, double top) { return one.glyph.top < top; });
-    for (; mark != marks.byTop.end() && mark->glyph.top <= near.bottom; ++mark) {
-        if (mark->baseline > m.bottom && mark->glyph.right >= near.left
-            && mark->glyph.left <= near.right && mark->glyph.bottom >= near.top)
-            line.marks.push_back(*mark);
-    }
     m.leftToEdge = m.left <= reachLeft;
     m.rightToEdge = page.width - m.right <= reachRight;
     m.quietLeft = std::min(m.left, reachLeft);
     m.quietRight = std::min(page.width - m.right, reachRight);
-    const int leftmost = std::max(line.left(), static_cast<int>(near.left));
-    const int rightmost = std::min(line.right(), static_cast<int>(std::ceil(near.right)));
-    for (int r = static_cast<int>(std::ceil(m.top)); r < static_cast<int>(m.bottom); ++r) {
+    const int leftmost = std::max(line.left(), static_cast<int>(m.left - reachLeft));
+    const int rightmost =
+        std::min(line.right(), static_cast<int>(std::ceil(m.right + reachRight)));
+    const double inset = (m.bottom - m.top) * InspectionMargin;
+    const int lastRow = static_cast<int>(m.bottom - inset);
+    for (int r = static_cast<int>(m.top + inset); r <= lastRow; ++r) {
         // Most rows are clear: their pixels are read straight from the row.
         const std::uint32_t* row = line.row(r);
         for (int p = static_cast<int>(m.left) - 1; p >= leftmost; --p) {
-            if ((row && lightness(row[p - line.left()]) >= line.threshold) || !line.drawn(p, r))
+            if ((row && lightness(row[p - line.left()]) >= line.threshold) || !line.dark(p, r))
                 continue;
             const double clear = m.left - crossing(p, line.level(p, r), line.level(p + 1, r),
                                                    line.threshold);
@@ -226,7 +210,7 @@ void measureMargins(Line& line, const Marks& marks, const PageExtent& page,
             break;
         }
         for (int p = static_cast<int>(std::ceil(m.right)); p < rightmost; ++p) {
-            if ((row && lightness(row[p - line.left()]) >= line.threshold) || !line.drawn(p, r))
+            if ((row && lightness(row[p - line.left()]) >= line.threshold) || !line.dark(p, r))
                 continue;
             const double clear =
                 crossing(p - 1, line.level(p - 1, r), line.level(p, r), line.threshold) - m.right;
@@ -242,7 +226,6 @@ void measureMargins(Line& line, const Marks& marks, const PageExtent& page,
 std::variant<BarMeasures, MeasureFailure> measure(const RasterView& view,
                                                   const FoundSymbol& found,
                                                   std::string_view pattern,
-                                                  const Marks& marks,
                                                   const PageExtent& page)
 {
     const Symbology& symbol = facts(found.kind);
@@ -251,7 +234,7 @@ std::variant<BarMeasures, MeasureFailure> measure(const RasterView& view,
     if (barCount == 0)
         return MeasureFailure::BarsMissing;
     const int row = found.rows[found.rows.size() / 2];
-    Line line{view, InkThreshold, {}};
+    Line line{view, InkThreshold};
     int darkest = 255, lightest = 0;
     for (int x = static_cast<int>(found.left - found.module * 3);
          x <= static_cast<int>(found.right + found.module * 3); ++x) {
@@ -271,7 +254,7 @@ std::variant<BarMeasures, MeasureFailure> measure(const RasterView& view,
         return MeasureFailure::BarsMisplaced;
     if (const auto failure = measureHeight(line, edges, bars, found, page, m))
         return *failure;
-    measureMargins(line, marks, page, symbol, m);
+    measureMargins(line, page, symbol, m);
     return m;
 }
 
@@ -292,22 +275,10 @@ QString failureText(MeasureFailure failure)
 
 }  // namespace
 
-Marks sortMarks(std::vector<Mark> marks)
-{
-    Marks sorted{std::move(marks), 0};
-    std::sort(sorted.byTop.begin(), sorted.byTop.end(),
-              [](const Mark& a, const Mark& b) { return a.glyph.top < b.glyph.top; });
-    for (const Mark& mark : sorted.byTop)
-        sorted.tallest = std::max(sorted.tallest, mark.glyph.height());
-    return sorted;
-}
-
 Result<BarMeasures> measureBars(const RasterView& view, const FoundSymbol& found,
-                                std::string_view pattern, const Marks& marks,
-                                const PageExtent& page)
+                                std::string_view pattern, const PageExtent& page)
 {
-    std::variant<BarMeasures, MeasureFailure> measured =
-        measure(view, found, pattern, marks, page);
+    std::variant<BarMeasures, MeasureFailure> measured = measure(view, found, pattern, page);
     if (const auto* failure = std::get_if<MeasureFailure>(&measured))
         return Reason{failureText(*failure)};
     return std::get<BarMeasures>(measured);

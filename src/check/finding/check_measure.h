@@ -3,7 +3,6 @@
 // module, the bars' height and width, and the light margins beside them.
 
 #include <string_view>
-#include <vector>
 
 #include "check/finding/check_find.h"
 #include "check/grading/raster_view.h"
@@ -26,22 +25,6 @@ struct BarMeasures {
     bool rightToEdge = false;
 };
 
-// The glyph of a single character written on the page (device pixels, page y). One whose
-// baseline lies below the data bars may stand in a light margin, as the leading digit and
-// the '>' mark do.
-struct Mark {
-    Box glyph;
-    double baseline = 0;
-};
-
-// The marks of a page by their top, so that those near a symbol are found at once.
-struct Marks {
-    std::vector<Mark> byTop;
-    double tallest = 0;
-};
-
-Marks sortMarks(std::vector<Mark> marks);
-
 // The page's extent in device pixels: what lies beyond is not drawn.
 struct PageExtent {
     double width = 0;
@@ -52,7 +35,6 @@ struct PageExtent {
 // its start guard to its end guard, by the facts of its symbology; why not, in a designer's
 // words, when its bars cannot be measured.
 Result<BarMeasures> measureBars(const RasterView& view, const FoundSymbol& found,
-                                std::string_view pattern, const Marks& marks,
-                                const PageExtent& page);
+                                std::string_view pattern, const PageExtent& page);
 
 }  // namespace kt::check

@@ -250,7 +250,7 @@ void SheetReader::examine(const RasterView& view, const FoundSymbol& found, Find
     const Text pattern = familyModules(found.kind, code);
     const PageExtent extent{input_.page.deviceWidth(), input_.page.height};
     SymbolOnPage symbol{code, found.addOn, found,
-                        measureBars(view, found, pattern, input_.marks, extent), {}, {}, {}, {}};
+                        measureBars(view, found, pattern, extent), {}, {}, {}, {}};
     const Margins margins{double(facts.leftLightMargin), double(facts.rightLightMargin)};
     if (!symbol.bars) {
         // A scanner read it: it is graded where the rows that read it say its bars lie.

@@ -38,7 +38,6 @@ struct SymbolOnPage {
 struct SheetInput {
     const Scene& scene;
     const Page& page;             // its width and height set
-    const Marks& marks;
     // Told parts done of parts, it answers whether to go on; may be empty.
     std::function<bool(int, int)> progress;
     // The page already drawn, of the page's size; else the scene is drawn.

@@ -10,8 +10,6 @@ namespace kt::check {
 
 namespace {
 
-// The scan lines fill the middle of the bars' height, a tenth left clear above and below.
-constexpr double InspectionMargin = 0.1;
 // Below this much red light the ground, not the bars, takes the contrast away.
 constexpr double DarkGround = 0.6;
 

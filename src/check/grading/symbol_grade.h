@@ -32,6 +32,9 @@ struct Margins {
 };
 
 inline constexpr int ScanLines = 10;
+// The scan lines fill the middle of the bars' height, a tenth left clear above and below:
+// what stands only beside that tenth meets no scan line.
+inline constexpr double InspectionMargin = 0.1;
 
 struct SymbolGrade {
     double grade = 0;   // 0.0 to 4.0

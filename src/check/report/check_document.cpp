@@ -13,12 +13,6 @@ namespace kt::check {
 
 namespace {
 
-// A single character's glyph about its anchor, in ems of its font: from a tenth before the
-// anchor to 0.8 after it, from 0.9 above the baseline to a quarter below it.
-constexpr double GlyphBeforeEm = 0.1;
-constexpr double GlyphAfterEm = 0.8;
-constexpr double GlyphAboveEm = 0.9;
-constexpr double GlyphBelowEm = 0.25;
 // Where a code's digits are looked for, in modules about its bars: from one above their top
 // to 16 below their bottom, and from 12 before the first bar, where the leading digit stands,
 // to 8 after the last, where UPC-A's and UPC-E's check digit stands.
@@ -43,36 +37,24 @@ struct PlacedText {
     bool taken = false;
 };
 
-// The document's texts by baseline, and the single characters among them as marks.
-struct PlacedTexts {
-    std::vector<PlacedText> texts;
-    std::vector<Mark> marks;
-};
-
 bool allDigits(const QString& text)
 {
     return !text.isEmpty()
            && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
 }
 
-PlacedTexts placeTexts(const Scene& scene, const Page& page)
+// The document's texts, by baseline.
+std::vector<PlacedText> placeTexts(const Scene& scene, const Page& page)
 {
-    PlacedTexts placed;
+    std::vector<PlacedText> placed;
     const double deviceScale = page.toDevice.scale();
     for (const SceneText& text : scene.texts) {
         const QString content = text.content.trimmed();
-        PlacedText one{page.toDevice.map(text.anchor), GroupModule * text.scale * deviceScale,
-                       content, allDigits(content)};
-        if (content.size() == 1) {
-            const double em = text.fontSize * text.scale * deviceScale;
-            placed.marks.push_back({{one.at.x - em * GlyphBeforeEm, one.at.y - em * GlyphAboveEm,
-                                     one.at.x + em * GlyphAfterEm, one.at.y + em * GlyphBelowEm},
-                                    one.at.y});
-        }
-        placed.texts.push_back(std::move(one));
+        placed.push_back({page.toDevice.map(text.anchor), GroupModule * text.scale * deviceScale,
+                          content, allDigits(content)});
     }
     // By baseline, and in the order of the source where baselines are equal.
-    std::stable_sort(placed.texts.begin(), placed.texts.end(),
+    std::stable_sort(placed.begin(), placed.end(),
                      [](const PlacedText& a, const PlacedText& b) { return a.at.y < b.at.y; });
     return placed;
 }
@@ -106,40 +88,115 @@ Written readWritten(std::vector<const PlacedText*> texts)
     return written;
 }
 
-// The texts of digits not yet taken whose anchors lie in area: taken now. texts are by
-// baseline.
-std::vector<const PlacedText*> takeTexts(std::vector<PlacedText>& texts, const Box& area)
-{
-    std::vector<const PlacedText*> taken;
-    auto text = std::lower_bound(texts.begin(), texts.end(), area.top,
-                                 [](const PlacedText& t, double y) { return t.at.y < y; });
-    for (; text != texts.end() && text->at.y <= area.bottom; ++text) {
-        if (text->digits && !text->taken && text->at.x >= area.left && text->at.x < area.right) {
-            text->taken = true;
-            taken.push_back(&*text);
-        }
+// Where a text of digits may stand about a code's bars, in the order it is given to the codes
+// that could hold it: under their bars; before them, a leading digit, which belongs to the
+// code on its right; above its add-on; after them, UPC's check digit.
+enum class TextZone { Under, Before, AddOn, After, None };
+
+struct Claim {
+    TextZone zone = TextZone::None;
+    double distance = 0;  // from the bars, device pixels
+    std::size_t code = 0;
+
+    bool beats(const Claim& other) const
+    {
+        return zone != other.zone ? zone < other.zone : distance < other.distance;
     }
-    return taken;
+};
+
+// A code's bars and which of the zones beside them its symbology writes digits in.
+struct CodeZones {
+    Box bars;
+    double module = 0;
+    bool before = false;
+    bool after = false;
+    bool addOn = false;
+
+    Box digitReach() const
+    {
+        return {bars.left - DigitsBefore * module, bars.top - DigitsAbove * module,
+                bars.right + DigitsAfter * module, bars.bottom + DigitsBelow * module};
+    }
+    Box addOnReach() const
+    {
+        return {bars.right + DigitsAfter * module, bars.top - AddOnDigitsReach * module,
+                bars.right + (MostAddOnGapModules + addOnModules(5) + DigitsAfter) * module,
+                bars.top + AddOnDigitsReach * module};
+    }
+    Claim claim(Point at, std::size_t code) const
+    {
+        const auto holds = [at](const Box& box) {
+            return at.x >= box.left && at.x < box.right && at.y >= box.top && at.y <= box.bottom;
+        };
+        if (addOn && holds(addOnReach()))
+            return {TextZone::AddOn, 0, code};
+        if (!holds(digitReach()))
+            return {};
+        if (at.x < bars.left)
+            return before ? Claim{TextZone::Before, bars.left - at.x, code} : Claim{};
+        if (at.x < bars.right)
+            return {TextZone::Under, 0, code};
+        return after ? Claim{TextZone::After, at.x - bars.right, code} : Claim{};
+    }
+};
+
+Box barsOf(const SymbolOnPage& one)
+{
+    return one.bars ? Box{one.bars->left, one.bars->top, one.bars->right, one.bars->bottom}
+                    : Box{one.found.left, double(one.found.firstRow()), one.found.right,
+                          double(one.found.lastRow())};
 }
 
-// The digits under bars, and those before and after them.
-Written takeDigitsUnder(std::vector<PlacedText>& texts, const Box& bars, double module)
+CodeZones zonesOf(const SymbolOnPage& one)
 {
-    return readWritten(takeTexts(texts, {bars.left - DigitsBefore * module,
-                                         bars.top - DigitsAbove * module,
-                                         bars.right + DigitsAfter * module,
-                                         bars.bottom + DigitsBelow * module}));
+    const SymbolKind kind = one.found.kind;
+    // An EAN-13 of a leading 0 may be a UPC-A, whose check digit stands after its bars.
+    const bool upc = kind == SymbolKind::UpcA || kind == SymbolKind::UpcE
+                     || (kind == SymbolKind::Ean13 && one.code.front() == '0');
+    return {barsOf(one), one.bars ? one.bars->module : one.found.module,
+            kind != SymbolKind::Ean8, upc, one.addOn.has_value()};
+}
+
+// The texts of digits a code takes: those written under it, and those above its add-on.
+struct CodeTexts {
+    std::vector<const PlacedText*> digits;
+    std::vector<const PlacedText*> addOn;
+};
+
+// Each text of digits goes to the code whose zones hold it first, the nearest of them where
+// several do, and is taken; texts are by baseline.
+std::vector<CodeTexts> joinTexts(std::vector<PlacedText>& texts,
+                                 const std::vector<CodeZones>& codes)
+{
+    std::vector<Claim> claims(texts.size());
+    for (std::size_t c = 0; c < codes.size(); ++c) {
+        const Box reach = codes[c].digitReach().united(codes[c].addOnReach());
+        auto text = std::lower_bound(texts.begin(), texts.end(), reach.top,
+                                     [](const PlacedText& t, double y) { return t.at.y < y; });
+        for (; text != texts.end() && text->at.y <= reach.bottom; ++text) {
+            Claim& held = claims[static_cast<std::size_t>(text - texts.begin())];
+            const Claim claim = codes[c].claim(text->at, c);
+            if (text->digits && claim.beats(held))
+                held = claim;
+        }
+    }
+    std::vector<CodeTexts> joined(codes.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (claims[i].zone == TextZone::None)
+            continue;
+        texts[i].taken = true;
+        CodeTexts& code = joined[claims[i].code];
+        (claims[i].zone == TextZone::AddOn ? code.addOn : code.digits).push_back(&texts[i]);
+    }
+    return joined;
 }
 
 // The add-on read right of the bars, and the digits written above it.
-void judgeAddOn(CodeCheck& check, const std::string& addOn, std::vector<PlacedText>& texts,
-                const Box& bars, double module)
+void judgeAddOn(CodeCheck& check, const std::string& addOn,
+                const std::vector<const PlacedText*>& texts)
 {
     check.addOn = addOn;
-    const Written written = readWritten(takeTexts(
-        texts, {bars.right + DigitsAfter * module, bars.top - AddOnDigitsReach * module,
-                bars.right + (MostAddOnGapModules + addOnModules(5) + DigitsAfter) * module,
-                bars.top + AddOnDigitsReach * module}));
+    const Written written = readWritten(texts);
     if (written.digits != addOn)
         check.failures << (written.digits.empty()
                                ? QStringLiteral("no digits written above its add-on")
@@ -160,24 +217,20 @@ const std::optional<DigitMeasures>& readAsUpcA(CodeCheck& check, const SymbolOnP
     return one.upcADigits;
 }
 
-CodeCheck checkSymbol(const SymbolOnPage& one, std::vector<PlacedText>& texts, const Page& page)
+CodeCheck checkSymbol(const SymbolOnPage& one, const CodeTexts& texts, const Page& page)
 {
     CodeCheck check;
     check.code = one.code;
     check.read = true;
-    const double module = one.bars ? one.bars->module : one.found.module;
-    const Box bars = one.bars ? Box{one.bars->left, one.bars->top, one.bars->right,
-                                    one.bars->bottom}
-                              : Box{one.found.left, double(one.found.firstRow()),
-                                    one.found.right, double(one.found.lastRow())};
+    const Box bars = barsOf(one);
     check.xMm = bars.left / page.pixelsPerMm;
     check.yMm = bars.top / page.pixelsPerMm;
-    const Written written = takeDigitsUnder(texts, bars, module);
+    const Written written = readWritten(texts.digits);
     check.written = written.digits;
     judgeLayers(check, written.layers);
     const std::optional<DigitMeasures>& digits = readAsUpcA(check, one);
     if (one.addOn)
-        judgeAddOn(check, *one.addOn, texts, bars, module);
+        judgeAddOn(check, *one.addOn, texts.addOn);
     judgeDigitsUnder(check, one, digits, page);
     if (one.grade)
         judgeGrade(check, *one.grade);
@@ -224,16 +277,19 @@ std::vector<CodeCheck> checkOrphans(std::vector<PlacedText>& texts, const Page& 
 Result<DocumentCheck> checkPage(const Scene& scene, const Page& page, const Picture* picture,
                                 const std::function<bool(int, int)>& progress)
 {
-    PlacedTexts placed = placeTexts(scene, page);
-    const Marks marks = sortMarks(std::move(placed.marks));
+    std::vector<PlacedText> texts = placeTexts(scene, page);
     const Result<std::vector<SymbolOnPage>> symbols =
-        findEverySymbol({scene, page, marks, progress, picture});
+        findEverySymbol({scene, page, progress, picture});
     if (!symbols)
         return symbols.reason();
-    DocumentCheck result;
+    std::vector<CodeZones> zones;
     for (const SymbolOnPage& one : *symbols)
-        result.codes.push_back(checkSymbol(one, placed.texts, page));
-    for (CodeCheck& orphan : checkOrphans(placed.texts, page))
+        zones.push_back(zonesOf(one));
+    const std::vector<CodeTexts> joined = joinTexts(texts, zones);
+    DocumentCheck result;
+    for (std::size_t i = 0; i < symbols->size(); ++i)
+        result.codes.push_back(checkSymbol((*symbols)[i], joined[i], page));
+    for (CodeCheck& orphan : checkOrphans(texts, page))
         result.codes.push_back(std::move(orphan));
     return result;
 }

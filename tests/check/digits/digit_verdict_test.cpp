@@ -21,9 +21,12 @@ DigitMeasures measures(double heightMm, double clearanceMm, double contrast, boo
     return m;
 }
 
+// An EAN-13's bars at 100 %: the scan lines leave their lowest 2.285 mm.
+const SymbolPlace Place{0, 95 * 0.330 * PixelsPerMm, 0, 22.85 * PixelsPerMm,
+                        0.330 * PixelsPerMm};
+
 TEST(DigitVerdict, Rules)
 {
-    const SymbolPlace place{0, 0, 0, 0, 0.330 * PixelsPerMm};
     struct Row {
         const char* name;
         DigitMeasures m;
@@ -52,15 +55,17 @@ TEST(DigitVerdict, Rules)
          {"digits 3.76 mm high, 3.00 mm at this size (within 25 %)"}},
         {"just within height", measures(2.26, 0.17, 21), {Code, {}}, DrawnAs::Text, true, {}},
         {"touching the bars", measures(3.0, -0.14, 21), {Code, {}}, DrawnAs::Text, true, {}},
-        {"into the bars", measures(3.0, -0.2, 21), {Code, {}}, DrawnAs::Text, true,
-         {"digits reach 0.20 mm up into the bars"}},
+        {"up beside the rows no scan line crosses", measures(3.0, -2.2, 21), {Code, {}},
+         DrawnAs::Text, true, {}},
+        {"into the rows the scan lines cross", measures(3.0, -2.4, 21), {Code, {}},
+         DrawnAs::Text, true, {"digits reach 2.40 mm up into the bars"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const DigitVerdict v = judgeDigits(row.m, place, PixelsPerMm, Code, row.written);
+        const DigitVerdict v = judgeDigits(row.m, Place, PixelsPerMm, Code, row.written);
         EXPECT_EQ(v.drawnAs, row.drawnAs);
         EXPECT_EQ(v.read, row.read);
-        ASSERT_EQ(v.failures.size(), row.failures.size());
+        ASSERT_EQ(v.failures.size(), row.failures.size()) << (v.failures.empty() ? "" : v.failures[0]);
         for (std::size_t i = 0; i < row.failures.size(); ++i)
             EXPECT_EQ(v.failures[i].substr(0, row.failures[i].size()), row.failures[i]);
     }
@@ -70,8 +75,7 @@ TEST(DigitVerdict, OneHalfMissing)
 {
     DigitMeasures m = measures(3.0, 0.17, 21);
     m.groups[1].inked = false;
-    const SymbolPlace place{0, 0, 0, 0, 0.330 * PixelsPerMm};
-    const DigitVerdict v = judgeDigits(m, place, PixelsPerMm, Code, {"", {}});
+    const DigitVerdict v = judgeDigits(m, Place, PixelsPerMm, Code, {"", {}});
     ASSERT_FALSE(v.failures.empty());
     EXPECT_EQ(v.failures.front(), "no digits under the right half of the bars");
 }
