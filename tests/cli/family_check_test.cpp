@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "check_documents.h"
+#include "other_layouts.h"
+#include "render_tools.h"
 
 namespace kt {
 namespace {
@@ -88,6 +92,147 @@ TEST(FamilyCheck, JudgesByTheSymbologysOwnFactsAndTheAddOnsDigits)
     ASSERT_EQ(codesOf(run).size(), 1u);
     EXPECT_NEAR(codesOf(run)[0].value(QStringLiteral("height_mm")).toDouble(), 18.23, 0.05);
     EXPECT_EQ(run.status, 0);
+}
+
+struct Judged {
+    const char* symbology;
+    std::string code;
+    const char* addOn;
+    const char* failure;  // the start of its one failure, "" when it passes
+};
+
+struct LayoutCase {
+    std::string name;
+    std::string svg;
+    std::vector<Judged> codes;
+};
+
+// How run differs from what c expects of it, in a line; "" when it does not.
+std::string disagreement(const CheckRun& run, const LayoutCase& c)
+{
+    const std::vector<QJsonObject> codes = codesOf(run);
+    std::string differs;
+    bool passes = !codes.empty();
+    for (std::size_t i = 0; i < std::max(codes.size(), c.codes.size()); ++i) {
+        if (i >= codes.size() || i >= c.codes.size()) {
+            differs += " " + std::to_string(codes.size()) + " codes found;";
+            break;
+        }
+        const Judged& expected = c.codes[i];
+        const auto text = [&](const char* name) {
+            return codes[i].value(QLatin1String(name)).toString().toStdString();
+        };
+        const QStringList failures = failuresOf(codes[i]);
+        const std::string said = failures.join(u';').toStdString();
+        const bool failsAsExpected =
+            *expected.failure ? failures.size() == 1
+                                    && failures.first().startsWith(QLatin1String(expected.failure))
+                              : failures.isEmpty();
+        if (text("symbology") != expected.symbology || text("code") != expected.code
+            || text("add_on") != expected.addOn || !failsAsExpected)
+            differs += " " + text("symbology") + " " + text("code") + " +" + text("add_on")
+                       + " [" + said + "];";
+        passes = passes && failures.isEmpty();
+    }
+    if (run.status != (passes ? 0 : 1))
+        differs += " status " + std::to_string(run.status) + " " + run.err;
+    return differs;
+}
+
+// Cases that fail for the finder alone, which finds a UPC-A in a picture as an EAN-13 of a
+// leading 0 and so wants EAN-13's light margins of it: each is checked to fail still, so
+// that it leaves the list once it passes. Case, then the form checked.
+const std::set<std::string> KnownFinderGaps = {
+    "ours, UPC-A @ png 300", "ours, UPC-A @ png 600", "ours, UPC-A @ png 1200",
+    "GS1's UPC-A @ png 300", "GS1's UPC-A @ png 600", "GS1's UPC-A @ png 1200",
+};
+// Cases whose add-on's digits are not yet looked for in a picture, checked the same way.
+const std::set<std::string> AddOnDigitsUnreadInPictures = {
+    "ours, EAN-13 @ png 300", "ours, EAN-13 @ png 600", "ours, EAN-13 @ png 1200",
+    "ours, EAN-8 @ png 300",  "ours, EAN-8 @ png 600",  "ours, EAN-8 @ png 1200",
+    "ours, UPC-E @ png 300",  "ours, UPC-E @ png 600",  "ours, UPC-E @ png 1200",
+    "GS1's EAN-13 with an add-on @ png 300", "GS1's EAN-13 with an add-on @ png 600",
+    "GS1's EAN-13 with an add-on @ png 1200",
+};
+
+// Documents of ours and of other generators, checked as SVG and as renders at 300, 600 and
+// 1200 dpi: each gets the verdict it should whatever its form.
+TEST(FamilyCheck, EveryLayoutGetsItsVerdictAsSvgAndAsRender)
+{
+    if (!toolsPresent())
+        GTEST_SKIP() << "rsvg-convert or zbarimg missing (scripts/setup installs them)";
+    CliRunner cli;
+    const auto ours = [&](const std::string& list, const char* symbology) {
+        return printedDocument(cli, list, {"--symbology", symbology});
+    };
+    std::vector<std::string> six;
+    std::vector<Judged> sixJudged;
+    for (int i = 0; i < 6; ++i) {
+        const std::string code = withCheckDigit("690123456" + std::to_string(100 + i * 37));
+        six.push_back(printedDocument(cli, code + "\n"));
+        sixJudged.push_back({"EAN-13", code, "", ""});
+    }
+    const std::string ean13 = withCheckDigit("400638133393");
+    const std::vector<LayoutCase> cases = {
+        {"ours, EAN-13", ours("9780306406157\n9780306406157 12\n9780306406157 51299\n", "ean13"),
+         {{"EAN-13", "9780306406157", "", ""},
+          {"EAN-13", "9780306406157", "12", ""},
+          {"EAN-13", "9780306406157", "51299", ""}}},
+        {"ours, EAN-8", ours("9638507\n9638507+12\n9638507+51299\n", "ean8"),
+         {{"EAN-8", "96385074", "", ""},
+          {"EAN-8", "96385074", "12", ""},
+          {"EAN-8", "96385074", "51299", ""}}},
+        {"ours, UPC-A", ours("03600029145\n03600029145 12\n03600029145 51299\n", "upca"),
+         {{"UPC-A", "036000291452", "", ""},
+          {"UPC-A", "036000291452", "12", ""},
+          {"UPC-A", "036000291452", "51299", ""}}},
+        {"ours, UPC-E", ours("0425261\n0425261+12\n0425261+51299\n", "upce"),
+         {{"UPC-E", "04252614", "", ""},
+          {"UPC-E", "04252614", "12", ""},
+          {"UPC-E", "04252614", "51299", ""}}},
+        {"six of ours side by side", sideBySide(six), sixJudged},
+        {"GS1's EAN-13 at 80 %", gs1Layout({SymbolKind::Ean13, ean13, "", 0.264}),
+         {{"EAN-13", ean13, "", ""}}},
+        {"GS1's EAN-13 with an add-on", gs1Layout({SymbolKind::Ean13, ean13, "51299", 0.33}),
+         {{"EAN-13", ean13, "51299", ""}}},
+        {"GS1's UPC-A", gs1Layout({SymbolKind::UpcA, "036000291452", "", 0.33}),
+         {{"UPC-A", "036000291452", "", ""}}},
+        {"GS1's UPC-E", gs1Layout({SymbolKind::UpcE, "04252614", "", 0.33}),
+         {{"UPC-E", "04252614", "", ""}}},
+        // Its leading digit's top raised into the rows the scan lines cross.
+        {"GS1's EAN-13, its leading digit raised",
+         replaceNth(gs1Layout({SymbolKind::Ean13, ean13, "", 0.33}),
+                    ") scale(0.8000 1.0000)\"", ") scale(0.8000 1.9000)\"", 0),
+         {{"EAN-13", ean13, "", "left quiet zone"}}},
+    };
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.svg.empty());
+        ASSERT_EQ(c.svg.find("scale(0.8000 1.9000)") != std::string::npos,
+                  c.name.ends_with("raised"));
+        writeFile(cli.folder() / "layout.svg", c.svg);
+        std::vector<std::pair<std::string, CheckRun>> runs;
+        runs.emplace_back("svg", checkDocument(cli, c.svg));
+        for (const std::string dpi : {"300", "600", "1200"}) {
+            ASSERT_EQ(cli.shell("FONTCONFIG_FILE=" KT_FONTS_CONF " rsvg-convert -b white -d " + dpi
+                                + " -p " + dpi + " -o render.png layout.svg"),
+                      0);
+            const CliRun run = cli.run({"check", "render.png", "--json", "--dpi", dpi});
+            runs.emplace_back("png " + dpi,
+                              CheckRun{run.status,
+                                       QJsonDocument::fromJson(QByteArray::fromStdString(run.out))
+                                           .object(),
+                                       run.err});
+        }
+        for (const auto& [form, run] : runs) {
+            const std::string key = c.name + " @ " + form;
+            const std::string differs = disagreement(run, c);
+            if (KnownFinderGaps.count(key) || AddOnDigitsUnreadInPictures.count(key))
+                EXPECT_FALSE(differs.empty()) << key << " now passes: take it off its list";
+            else
+                EXPECT_TRUE(differs.empty()) << key << ":" << differs;
+        }
+    }
 }
 
 }  // namespace
