@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+
 #include <regex>
 
 #include "check_documents.h"
+#include "png_chunks.h"
 
 namespace kt {
 namespace {
@@ -139,6 +142,85 @@ TEST(CheckBounds, LeaksNoFileContent)
         EXPECT_NE(run.status, 0);
         EXPECT_EQ(run.out.find("6901234567892"), std::string::npos) << run.out;
         EXPECT_EQ(run.err.find("6901234567892"), std::string::npos) << run.err;
+    }
+}
+
+// A grey picture of width x height, white, one bit a pixel: a few kB however large it is.
+std::string whitePicture(std::uint32_t width, std::uint32_t height)
+{
+    using namespace png;
+    std::string rows;
+    const std::string row = '\0' + std::string((width + 7) / 8, '\xff');
+    rows.reserve(row.size() * height);
+    for (std::uint32_t y = 0; y < height; ++y)
+        rows += row;
+    return file({header(width, height, 1, Grey), chunk("IDAT", compressed(rows))});
+}
+
+std::string dataUrl(const char* type, const std::string& bytes)
+{
+    return std::string("data:") + type + ";base64,"
+           + QByteArray::fromStdString(bytes).toBase64().toStdString();
+}
+
+// Pictures embedded in a document are measured by their first bytes before any is drawn: those
+// that would take more than check draws are refused, by the element that holds them.
+TEST(CheckBounds, MeasuresEmbeddedPicturesBeforeDrawingThem)
+{
+    CliRunner cli;
+    const std::string huge = dataUrl("image/png", whitePicture(20000, 20000));
+    const std::string large = dataUrl("image/png", whitePicture(3000, 3000));
+    const std::string small = dataUrl("image/png", whitePicture(1000, 1000));
+    const std::string page = Root + "width=\"100mm\" height=\"100mm\">";
+    const auto image = [](const std::string& id, const std::string& url) {
+        return "<image " + (id.empty() ? std::string() : "id=\"" + id + "\" ")
+               + "width=\"50\" height=\"50\" href=\"" + url + "\"/>";
+    };
+    const auto refusal = [](const std::string& what, const char* total, int line, int column) {
+        return "korvane-tessaly-cli check: 'probe.svg' cannot be read as SVG: " + what
+               + ", brings the document's pictures to " + total
+               + " million pixels, more than the 16 million check draws; embed it at a lower "
+                 "resolution (line "
+               + std::to_string(line) + ", column " + std::to_string(column) + ")\n";
+    };
+    const int first = int(page.size()) + 1;  // the column of the page's first element
+    const struct {
+        const char* name;
+        std::string document;
+        int status;
+        std::string err;
+    } cases[] = {
+        {"20000 x 20000 pixels in 100 kB", page + image("photo", huge) + "</svg>", 2,
+         refusal("the image 'photo', a PNG of 20000 x 20000 pixels", "400", 1, first)},
+        {"two of 9 million each", page + image("", large) + "\n" + image("", large) + "</svg>",
+         2, refusal("an image, a PNG of 3000 x 3000 pixels", "18", 2, 1)},
+        {"a document that holds one",
+         page + image("inner", dataUrl("image/svg+xml", page + image("", huge) + "</svg>"))
+             + "</svg>",
+         2,
+         refusal("the image 'inner', an SVG document holding pictures of 400 million pixels",
+                 "400", 1, first)},
+        {"a filter's picture",
+         page + "<filter id=\"f\"><feImage href=\"" + huge + "\"/></filter></svg>", 2,
+         refusal("an image, a PNG of 20000 x 20000 pixels", "400", 1, first + 15)},
+        {"a picture of a kind check cannot measure",
+         page + image("", "data:image/x-xpixmap;base64,"
+                              + QByteArray("/* XPM */").toBase64().toStdString())
+             + "</svg>",
+         2,
+         "korvane-tessaly-cli check: 'probe.svg' cannot be read as SVG: an image is a picture of "
+         "a kind check cannot measure; embed it as PNG or JPEG (line 1, column "
+             + std::to_string(first) + ")\n"},
+        {"a picture of a million pixels", page + image("", small) + "</svg>", 1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(cli.folder() / "probe.svg", c.document);
+        const CliRun run = cli.run({"check", "probe.svg"});
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.err, c.err);
+        if (c.status == 2)
+            EXPECT_EQ(run.out, "");
     }
 }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "check/page/check_shapes.h"
+#include "check/page/embedded_image.h"
+#include "check/page/file_kind.h"
 
 namespace kt::check {
 
@@ -16,6 +18,10 @@ constexpr double DefaultFontSize = 16;
 // A group of more elements is cut into the items it holds rather than kept whole, so that
 // a part of the page draws little of a group that spans much of it.
 constexpr int MostItemElements = 1000;
+// Enough of an embedded picture to find its size in, mostly.
+constexpr qsizetype ImageHead = 4096;
+// A compressed document embedded in one is read as far as a document is.
+constexpr qint64 MostEmbeddedBytes = qint64{64} << 20;
 
 enum class Kind {
     Shape,     // drawn within a box its attributes give
@@ -23,13 +29,15 @@ enum class Kind {
     Inline,    // a part of a text, or words about an element
     Group,
     Viewport,  // a nested svg element
-    Other,     // whatever the check does not bound: definitions, references, images
+    Other,     // whatever the check does not bound: definitions, references
 };
 
 Kind kindOf(QStringView name)
 {
+    // An image is clipped to its box: drawn only in the parts of the page that it reaches, it
+    // is decoded no more often than that.
     static const QStringView shapes[] = {u"rect",    u"line",     u"circle", u"ellipse",
-                                         u"polygon", u"polyline", u"path"};
+                                         u"polygon", u"polyline", u"path",   u"image"};
     if (std::find(std::begin(shapes), std::end(shapes), name) != std::end(shapes))
         return Kind::Shape;
     if (name == u"text")
@@ -66,7 +74,12 @@ std::optional<Box> shapeBox(QStringView name, const QXmlStreamAttributes& attrib
     if (name == u"polygon" || name == u"polyline")
         return pointsBox(attributes.value(QLatin1String("points")));
     std::optional<double> n[4];
-    if (name == u"rect") {
+    // An image without its size takes that of its picture, which is not known here.
+    if (name == u"image"
+        && !(attributes.hasAttribute(QLatin1String("width"))
+             && attributes.hasAttribute(QLatin1String("height"))))
+        return std::nullopt;
+    if (name == u"rect" || name == u"image") {
         n[0] = length("x"), n[1] = length("y"), n[2] = length("width"), n[3] = length("height");
         if (n[0] && n[1] && n[2] && n[3])
             return Box{*n[0], *n[1], *n[0] + *n[2], *n[1] + *n[3]};
@@ -103,6 +116,32 @@ std::optional<Affine> placeOf(Kind kind, const QXmlStreamAttributes& attributes)
     return text.isEmpty() ? std::optional(Affine{}) : parseTransform(text);
 }
 
+Result<Scene> readWithin(QString source);
+
+// A document embedded as a picture: the pictures within it count as its own.
+void measureDocument(SceneImage& image, QByteArray bytes)
+{
+    if (check::kindOf(bytes) == FileKind::CompressedSvg) {
+        Result<QByteArray> inflated = inflateGzip(bytes, MostEmbeddedBytes);
+        if (!inflated) {
+            image.measured = false;
+            return;
+        }
+        bytes = std::move(*inflated);
+    }
+    // Text that is no SVG may be a picture of another kind, such as XPM.
+    const Result<Scene> inner = readWithin(QString::fromUtf8(bytes));
+    if (!inner) {
+        image.kind.clear();
+        image.measured = false;
+        return;
+    }
+    for (const SceneImage& picture : inner->images) {
+        image.pixels += picture.pixels;
+        image.measured = image.measured && picture.measured;
+    }
+}
+
 class SceneReader {
 public:
     explicit SceneReader(Scene& scene) : scene_(scene), xml_(scene.source) {}
@@ -111,6 +150,7 @@ public:
 
 private:
     void start(QStringView name, qsizetype tokenEnd);
+    void embedded(const QXmlStreamAttributes& attributes, qsizetype begin, qsizetype tokenEnd);
     void end(qsizetype tokenEnd);
     void textBox(Frame& frame);
     void dropItemsFrom(std::size_t first) { scene_.items.resize(first); }
@@ -169,6 +209,7 @@ void SceneReader::start(QStringView name, qsizetype tokenEnd)
     frame.hidden = parent.hidden || parent.kind == Kind::Other;
     // The reader takes the "<" of a tag with the text before it.
     frame.begin = scene_.source.lastIndexOf(u'<', tokenEnd - 1);
+    embedded(attributes, frame.begin, tokenEnd);
     frame.firstItem = scene_.items.size();
     frame.fontSize = userLength(attributes.value(QLatin1String("font-size")), parent.fontSize)
                          .value_or(parent.fontSize);
@@ -198,6 +239,41 @@ void SceneReader::start(QStringView name, qsizetype tokenEnd)
         textPlaced_ = true;
     }
     frames_.push_back(frame);
+}
+
+// Pictures given as data: URLs, by images and filters; librsvg loads no other.
+void SceneReader::embedded(const QXmlStreamAttributes& attributes, qsizetype begin,
+                           qsizetype tokenEnd)
+{
+    const QStringView hrefs[] = {attributes.value(QLatin1String("href")),
+                                 attributes.value(QLatin1String("http://www.w3.org/1999/xlink"),
+                                                  QLatin1String("href"))};
+    for (const QStringView href : hrefs) {
+        const std::optional<QByteArray> head = dataUrlBytes(href, ImageHead);
+        if (!head)
+            continue;
+        MeasuredImage measured = measureImage(*head);
+        if (measured.kind == ImageKind::Short || measured.kind == ImageKind::Svg)
+            measured = measureImage(*dataUrlBytes(href));
+        const QStringView id = attributes.value(QLatin1String("id"));
+        SceneImage image{id.isEmpty() ? QStringLiteral("an image")
+                                      : QStringLiteral("the image '%1'").arg(id),
+                         measured.size.kind,
+                         measured.size.width,
+                         measured.size.height,
+                         double(measured.size.width) * double(measured.size.height),
+                         measured.kind == ImageKind::Raster || measured.kind == ImageKind::Svg,
+                         xml_.lineNumber(),
+                         xml_.columnNumber()};
+        // Where its tag begins, when it is on one line; a data: URL makes it a long one.
+        const QStringView tag = QStringView(scene_.source).sliced(begin, tokenEnd - begin);
+        if (!tag.contains(u'\n'))
+            image.column -= tokenEnd - begin - 1;
+        if (measured.kind == ImageKind::Svg)
+            measureDocument(image, *dataUrlBytes(href));
+        scene_.images.push_back(std::move(image));
+        return;
+    }
 }
 
 void SceneReader::textBox(Frame& frame)
@@ -241,9 +317,41 @@ void SceneReader::end(qsizetype tokenEnd)
     parent.whole = false;
 }
 
-}  // namespace
+// Why not, and where, when the document's pictures cannot be drawn within the budget.
+std::optional<Reason> refuseImages(const std::vector<SceneImage>& images)
+{
+    double pixels = 0;
+    for (const SceneImage& image : images) {
+        const auto at = [&](const QString& text) { return Reason{text, image.line, image.column}; };
+        const bool document = image.kind == u"SVG";
+        if (!image.measured)
+            return at(QStringLiteral("%1 %2 of a kind check cannot measure; embed it as PNG or "
+                                     "JPEG")
+                          .arg(image.name,
+                               document ? QStringLiteral("is a document holding a picture")
+                                        : QStringLiteral("is a picture")));
+        pixels += image.pixels;
+        if (pixels <= MostImagePixels)
+            continue;
+        const QString what =
+            document ? QStringLiteral("an SVG document holding pictures of %1 million pixels")
+                           .arg(image.pixels / 1e6, 0, 'f', 0)
+                     : QStringLiteral("a %1 of %2 x %3 pixels")
+                           .arg(image.kind)
+                           .arg(image.width)
+                           .arg(image.height);
+        return at(QStringLiteral("%1, %2, brings the document's pictures to %3 million pixels, "
+                                 "more than the %4 million check draws; embed it at a lower "
+                                 "resolution")
+                      .arg(image.name, what)
+                      .arg(pixels / 1e6, 0, 'f', 0)
+                      .arg(MostImagePixels / 1e6, 0, 'f', 0));
+    }
+    return std::nullopt;
+}
 
-Result<Scene> readScene(QString source)
+// The scene of a document, or of one embedded in it, whatever its pictures take.
+Result<Scene> readWithin(QString source)
 {
     Scene scene;
     scene.source = std::move(source);
@@ -263,6 +371,18 @@ Result<Scene> readScene(QString source)
     }
     keepOther(scene.source.size());
     scene.otherElements = scene.elements - inItems;
+    return scene;
+}
+
+}  // namespace
+
+Result<Scene> readScene(QString source)
+{
+    Result<Scene> scene = readWithin(std::move(source));
+    if (scene) {
+        if (const std::optional<Reason> refused = refuseImages(scene->images))
+            return *refused;
+    }
     return scene;
 }
 

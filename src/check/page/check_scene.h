@@ -36,6 +36,23 @@ struct SceneStretch {
     qsizetype end = 0;
 };
 
+// A picture embedded in the document as a data: URL, or a document embedded so, with the
+// pictures within it.
+struct SceneImage {
+    QString name;         // "the image 'logo'", or "an image"
+    QString kind;         // "PNG", "SVG", ...
+    qint64 width = 0;     // of a picture
+    qint64 height = 0;
+    double pixels = 0;    // a document's: those of its pictures
+    bool measured = true;  // false when its kind, or that of a picture within it, is unknown
+    qint64 line = 0;
+    qint64 column = 0;
+};
+
+// librsvg decodes every picture of a document again for each part of the page it draws, in
+// some 7 bytes a pixel, on each worker.
+inline constexpr double MostImagePixels = 16e6;
+
 struct Scene {
     QString source;
     bool inSvgNamespace = false;  // renderers draw nothing of a root outside it
@@ -47,10 +64,12 @@ struct Scene {
     bool filtered = false;
     int elements = 0;
     int otherElements = 0;  // outside the items, drawn in every part of the page
+    std::vector<SceneImage> images;
 };
 
 // Why not, and where, when the source is not well-formed XML whose root element is an svg
-// element. The cost grows with the source's length, however deep its elements nest.
+// element, or its embedded pictures are of a kind check cannot measure or take more than
+// MostImagePixels. The cost grows with the source's length, however deep its elements nest.
 Result<Scene> readScene(QString source);
 
 // The source with only the items of these indices, given in ascending order; white space

@@ -36,6 +36,10 @@ TEST(CheckScene, CutsOutWhatHasAKnownBoxAndKeepsTheRest)
          "<g transform=\"translate(10 0)\"><g><rect width=\"1\" height=\"1\"/></g>"
          "<g><rect y=\"50\" width=\"1\" height=\"1\"/></g><image href=\"x.png\"/></g>",
          {{10, 0, 11, 1}, {10, 50, 11, 51}}, false},
+        {"an image of a given size, clipped to its box; one without, not",
+         "<image x=\"5\" y=\"6\" width=\"7\" height=\"8\" href=\"x.png\"/>"
+         "<image x=\"5\" y=\"6\" href=\"x.png\"/>",
+         {{5, 6, 12, 14}}, false},
         {"a nested svg's viewport scales what it holds",
          "<svg x=\"10\" y=\"20\" width=\"40\" height=\"20\" viewBox=\"0 0 20 10\">"
          "<rect x=\"1\" y=\"1\" width=\"2\" height=\"3\"/></svg>",
