@@ -134,8 +134,16 @@ Result<Done> renderArea(const QByteArray& source, const Page& page, const PixelB
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     cairo_surface_destroy(surface);
-    if (!drawn)
-        return reasonOf(failure, "cannot draw");
+    if (!drawn) {
+        // The renderer's word names its own fault, not the document's.
+        const Reason why = reasonOf(failure, "");
+        const QString dpi = QString::number(std::lround(page.pixelsPerMm * MmPerInch));
+        if (why.text.contains(QLatin1String("Freetype")))
+            return Reason{QStringLiteral("a text on the page is too large to draw at %1 dpi: "
+                                         "its letters would be larger than the renderer draws")
+                              .arg(dpi)};
+        return Reason{QStringLiteral("the renderer cannot draw the page at %1 dpi").arg(dpi)};
+    }
     return Done{};
 }
 

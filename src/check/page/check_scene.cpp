@@ -3,6 +3,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cmath>
 
 #include "check/page/check_shapes.h"
 #include "check/page/embedded_image.h"
@@ -118,6 +119,29 @@ std::optional<Affine> placeOf(Kind kind, const QXmlStreamAttributes& attributes)
 
 Result<Scene> readWithin(QString source);
 
+// Why not when the root's width or height gives no size a page can have; percentages and
+// "auto" leave the size to the viewBox.
+std::optional<QString> refusePageSize(const QXmlStreamAttributes& attributes)
+{
+    for (const char* name : {"width", "height"}) {
+        const QStringView text = attributes.value(QLatin1String(name)).trimmed();
+        if (text.isEmpty() || text.endsWith(u'%') || text == u"auto")
+            continue;
+        const std::optional<double> length = userLength(text, 0);
+        const auto says = [&](const char* what) {
+            return QStringLiteral("its %1, '%2', %3")
+                .arg(QLatin1String(name), text, QLatin1String(what));
+        };
+        if (!length || !std::isfinite(*length))
+            return says("is not a length");
+        if (*length < 0)
+            return says("is negative");
+        if (*length == 0)
+            return says("is zero, so renderers draw nothing of it");
+    }
+    return std::nullopt;
+}
+
 // A document embedded as a picture: the pictures within it count as its own.
 void measureDocument(SceneImage& image, QByteArray bytes)
 {
@@ -181,6 +205,8 @@ std::optional<Reason> SceneReader::read()
             if (xml_.name() != u"svg")
                 return notSvg();
             rootSeen = true;
+            if (const std::optional<QString> size = refusePageSize(xml_.attributes()))
+                return Reason{*size, xml_.lineNumber(), xml_.columnNumber()};
             scene_.inSvgNamespace = xml_.namespaceUri() == u"http://www.w3.org/2000/svg";
             frames_.push_back(Frame{});
             frames_.back().whole = false;

@@ -128,5 +128,39 @@ TEST(CheckScene, SaysWhereADocumentStopsBeingReadable)
     }
 }
 
+// A page size that no page can have is refused by the attribute that gives it; one left to
+// the viewBox is not.
+TEST(CheckScene, RefusesAPageSizeNoPageCanHave)
+{
+    const struct {
+        const char* size;
+        const char* reason;  // nullptr when the document is read
+    } cases[] = {
+        {"width=\"NaN\" height=\"100mm\"", "its width, 'NaN', is not a length"},
+        {"width=\"100mm\" height=\"-100pt\"", "its height, '-100pt', is negative"},
+        {"width=\"0\" height=\"100mm\"",
+         "its width, '0', is zero, so renderers draw nothing of it"},
+        {"width=\"100mm\" height=\"1e400mm\"", "its height, '1e400mm', is not a length"},
+        {"width=\"10 furlongs\" height=\"100mm\"", "its width, '10 furlongs', is not a length"},
+        {"width=\"100%\" height=\"auto\"", nullptr},
+        {"", nullptr},
+        {"width=\" 50mm \" height=\"2e3\"", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        const Result<Scene> scene = readScene(
+            QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" %1 viewBox=\"0 0 10 10\">"
+                           "<rect width=\"1\" height=\"1\"/></svg>")
+                .arg(QLatin1String(c.size)));
+        if (!c.reason) {
+            EXPECT_TRUE(scene) << scene.reason().text.toStdString();
+            continue;
+        }
+        ASSERT_FALSE(scene);
+        EXPECT_EQ(scene.reason().text.toStdString(), c.reason);
+        EXPECT_EQ(scene.reason().line, 1);
+    }
+}
+
 }  // namespace
 }  // namespace kt::check
