@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Time and peak memory of korvane-tessaly-cli check on hostile input: every probe must end
-# within 30 s and 512 MB, with a refusal (status 2) or a report. Some inputs are too large to
+# Time and peak memory of korvane-tessaly-cli check on hostile input, pictures and pictures
+# embedded in documents among them: every probe must end within 30 s and 512 MB, with a
+# refusal (status 2) or a report. Some inputs are too large to
 # write in a unit test; tests/cli/check_bounds_test.cpp checks the refusals' reasons.
 # Usage: bench/check-probes.sh BUILD_DIR (a Release build).
 set -euo pipefail
@@ -29,6 +30,36 @@ write('deep.svg', f'<svg {ns} width="100" height="100">' + '<g>' * depth
       + '<rect width="10" height="10"/>' + '</g>' * depth + '</svg>')
 write('a4.svg', f'<svg {ns} width="210mm" height="297mm"><rect x="10" y="10" width="100" '
       'height="100"/></svg>')
+
+import base64, struct, zlib
+def chunk(kind, data):
+    return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
+def png(width, height, depth, rows, dpi=None):
+    head = struct.pack('>IIBBBBB', width, height, depth, 0, 0, 0, 0)
+    packer = zlib.compressobj(9)
+    data = b''.join(packer.compress(rows(y)) for y in range(height)) + packer.flush()
+    resolution = b''
+    if dpi:
+        per_metre = round(dpi / 0.0254)
+        resolution = chunk(b'pHYs', struct.pack('>IIB', per_metre, per_metre, 1))
+    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', head) + resolution + chunk(b'IDAT', data)
+            + chunk(b'IEND', b''))
+def embedding(name, width, height, page, box):
+    row = b'\0' + b'\xff' * ((width + 7) // 8)
+    url = base64.b64encode(png(width, height, 1, lambda y: row)).decode()
+    write(name, f'<svg {ns} {page}><image {box} href="data:image/png;base64,{url}"/></svg>')
+# 80 million pixels of grey, the most check reads of a picture.
+row = b'\0' + b'\xff' * 10000
+with open('80mpx.png', 'wb') as f:
+    f.write(png(10000, 8000, 8, lambda y: row, dpi=600))
+# 400 million pixels in 100 kB, refused; 16 million on an A4 page, the most check draws,
+# over a corner and over the whole page.
+embedding('embedded-huge.svg', 20000, 20000, 'width="100mm" height="100mm"',
+          'width="100" height="100"')
+embedding('embedded-16m.svg', 4000, 4000, 'width="210mm" height="297mm"',
+          'width="100" height="100"')
+embedding('embedded-16m-page.svg', 4000, 4000, 'width="210mm" height="297mm"',
+          'width="793" height="1122"')
 PY
 truncate -s 1G big.svg
 # 887 kB of content outside any group: 1,000 codes whose rects and texts share one group.
@@ -44,7 +75,7 @@ probe() {
   read -r seconds kilobytes < <(tail -n 1 time.txt)
   local verdict=ok
   if awk "BEGIN { exit !($seconds > 30 || $kilobytes > 524288) }"; then verdict=OVER; fi
-  printf '%-14s status %d  %6.2f s  %5d MB  %s  %s\n' "$name" "$status" "$seconds" \
+  printf '%-18s status %d  %6.2f s  %5d MB  %s  %s\n' "$name" "$status" "$seconds" \
     $((kilobytes / 1024)) "$verdict" "$(head -c 120 err.txt)"
 }
 probe 1e9pt-wide wide.svg
@@ -58,3 +89,9 @@ probe dev-zero /dev/zero
 probe 1GB-file big.svg
 probe a4-2400dpi a4.svg --dpi 2400
 probe loose-1000 loose.svg
+probe png-80mpx 80mpx.png
+probe image-400mpx embedded-huge.svg
+probe image-16m-a4 embedded-16m.svg
+probe image-16m-a4-2400 embedded-16m.svg --dpi 2400
+probe image-16m-page embedded-16m-page.svg
+probe image-16m-page-1200 embedded-16m-page.svg --dpi 1200

@@ -63,6 +63,12 @@ int unreadable(const QString& file, const check::Reason& why, const QString& as 
                       as);
 }
 
+bool readsKind(check::FileKind kind)
+{
+    return kind == check::FileKind::Png || kind == check::FileKind::Svg
+           || kind == check::FileKind::CompressedSvg;
+}
+
 // The document's bytes, read a piece at a time so that an endless input is refused too; kind
 // is told by its first piece, whether it is read whole or not.
 std::optional<QByteArray> readDocument(QFile& in, check::FileKind* kind, QString* why)
@@ -73,8 +79,12 @@ std::optional<QByteArray> readDocument(QFile& in, check::FileKind* kind, QString
     QByteArray bytes;
     for (;;) {
         const QByteArray piece = in.read(ReadPiece);
-        if (bytes.isEmpty())
+        if (bytes.isEmpty()) {
             *kind = check::kindOf(piece);
+            // Of a kind that is refused, nothing more is read.
+            if (!readsKind(*kind) && *kind != check::FileKind::Empty)
+                return std::nullopt;
+        }
         if (piece.isEmpty())
             break;
         if (bytes.size() + piece.size() > MostInputBytes
@@ -105,11 +115,9 @@ QString readAs(check::FileKind kind)
 // Pictures and documents of other kinds are named: check reads no more of them.
 std::optional<int> refuseKind(const QString& file, check::FileKind kind)
 {
-    switch (kind) {
-    case check::FileKind::Png:
-    case check::FileKind::Svg:
-    case check::FileKind::CompressedSvg:
+    if (readsKind(kind))
         return std::nullopt;
+    switch (kind) {
     case check::FileKind::Empty:
         printError(Name, QStringLiteral("'%1' is empty").arg(file));
         return UsageError;
