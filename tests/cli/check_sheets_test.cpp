@@ -97,5 +97,25 @@ TEST(CheckSheets, GivesOneVerdictAtEveryResolution)
     }
 }
 
+// At 2400 dpi a tile holds less than a code's height: each code is drawn again whole on its
+// own, and counted once, with the verdict it gets at 600 dpi.
+TEST(CheckSheets, DrawsCodesTallerThanATileWholeAndCountsThemOnce)
+{
+    CliRunner cli;
+    for (const double moduleMm : {0.33, 0.33 * 1.5}) {
+        SCOPED_TRACE(moduleMm);
+        const std::string sheet = otherLayoutSheet(numbered(2, "761234"), {2, moduleMm, false});
+        const CheckRun fine = checkDocument(cli, sheet, {"--dpi", "2400"});
+        const CheckRun usual = checkDocument(cli, sheet, {"--dpi", "600"});
+        EXPECT_EQ(fine.status, usual.status) << fine.err;
+        const std::vector<QJsonObject> codes = codesOf(fine);
+        ASSERT_EQ(codes.size(), 2u);
+        for (const QJsonObject& code : codes) {
+            EXPECT_EQ(failuresOf(code), QStringList()) << code.value(QStringLiteral("code")).toString().toStdString();
+            EXPECT_NEAR(code.value(QStringLiteral("module_mm")).toDouble(), moduleMm, moduleMm * 0.002);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kt

@@ -18,6 +18,6 @@ std::optional<std::string> decodeSymbol(SymbolKind kind, std::span<const double>
 
 // The digits of an add-on of five or two whose first bar's leading edge is edges[0], its
 // module about module; nothing when its elements are not one.
-std::optional<std::string> decodeAddOn(std::span<const double> edges, double module);
+std::optional<std::string> readAddOn(std::span<const double> edges, double module);
 
 }  // namespace kt::check

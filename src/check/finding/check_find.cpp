@@ -72,7 +72,7 @@ std::optional<std::string> addOnAt(const std::vector<double>& edges, std::size_t
     const double gap = (edges[at] - edges[at - 1]) / module;
     if (gap < LeastAddOnGapModules - AddOnGapSlack || gap > MostAddOnGapModules + AddOnGapSlack)
         return std::nullopt;
-    return decodeAddOn(std::span(edges).subspan(at), module);
+    return readAddOn(std::span(edges).subspan(at), module);
 }
 
 }  // namespace
@@ -95,6 +95,8 @@ std::vector<RowSighting> findOnRow(std::span<const float> levels, double pixelsP
             sighting.code = decodeSymbol(kind, std::span(edges).subspan(e));
             if (sighting.code) {
                 sighting.addOn = addOnAt(edges, e + runs + 1, module);
+                if (sighting.addOn)
+                    sighting.addOnGap = (edges[e + runs + 1] - edges[e + runs]) / module;
                 seen = sighting;
                 break;
             }
@@ -143,7 +145,7 @@ public:
             return s.kind == seen.kind && continues(s, seen, row);
         });
         if (same == open_.end()) {
-            open_.push_back({seen.kind, seen.left, seen.right, seen.module, {row}, light_, {}, {}, {}, {}});
+            open_.push_back({seen.kind, seen.left, seen.right, seen.module, {row}, light_, {}, {}, 0, {}, {}});
             tallyOn(open_.back(), seen);
         } else if (same->lastRow() != row) {
             same->rows.push_back(row);
@@ -181,8 +183,10 @@ private:
     {
         if (seen.code)
             symbol.codes.add(*seen.code);
-        if (seen.addOn)
+        if (seen.addOn) {
             symbol.addOns.add(*seen.addOn);
+            symbol.addOnGap = seen.addOnGap;
+        }
     }
 
     int rowStep_;

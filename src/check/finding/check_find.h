@@ -36,6 +36,7 @@ struct RowSighting {
     double module = 0;
     std::optional<std::string> code;   // when its elements read as one
     std::optional<std::string> addOn;  // read right of it
+    double addOnGap = 0;  // from its last bar to the add-on's first, in modules
 };
 
 // The symbols of these kinds that cross one row of levels, a symbol within a longer one
@@ -63,6 +64,7 @@ struct FoundSymbol {
     Light light = Light::Red;  // in which it was seen
     std::string code;  // as the most of its rows read it
     std::optional<std::string> addOn;
+    double addOnGap = 0;  // in modules
     Tally codes, addOns;  // what each row read
 
     int firstRow() const { return rows.front(); }

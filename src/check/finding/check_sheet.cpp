@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "check/digits/digit_shapes.h"
+#include "check/finding/check_upca.h"
 #include "check/grading/family_decode.h"
 #include "check/page/check_tiles.h"
 #include "core/family_pattern.h"
@@ -29,8 +30,17 @@ constexpr double ItemPadMm = 3;
 constexpr int WidestTile = 8192;
 // Items taller than this are tested against every tile rather than found by their top.
 constexpr double TallestSortedItem = 4096;
-// A symbol's own render may take this many tiles' pixels.
-constexpr std::int64_t SymbolTiles = 2;
+// A symbol's own render may take this many tiles' pixels: a symbol of 200 % at 2400 dpi,
+// whole, takes some 2.6.
+constexpr std::int64_t SymbolTiles = 3;
+// Where an add-on may stand right of its symbol, in modules: its gap, five digits and its
+// light margin.
+constexpr double AddOnReach = MostAddOnGapModules + addOnModules(5) + AddOnRightMarginModules;
+// What the scan lines stop short of an add-on, in modules: the aperture and the blur reach
+// that far.
+constexpr double AddOnClearance = 1;
+// Times a symbol's own render grows when its bars run on below it.
+constexpr int MostGrowths = 3;
 // Tiles drawn at once, each on a core of its own.
 constexpr std::size_t MostWorkers = 2;
 
@@ -88,6 +98,18 @@ PixelBox viewOf(const FoundSymbol& found, int step, const Page& page)
             std::max(0, found.firstRow() - step - static_cast<int>(ViewAbove * m) - 1),
             std::min(page.width, pixels(found.right + ViewRight * m)),
             std::min(page.height, found.lastRow() + step + pixels(ViewBelow * m))};
+}
+
+// The guard bars' length that a symbol's module gives them, in pixels.
+double guardLength(const FoundSymbol& found)
+{
+    return facts(found.kind).guardBarHeightMm / NominalModuleMm * found.module;
+}
+
+// Whether area holds what stands right of a symbol's bars where an add-on may be.
+bool holdsAddOn(const PixelBox& area, const FoundSymbol& found, const Page& page)
+{
+    return area.right >= std::min(page.width, pixels(found.right + AddOnReach * found.module));
 }
 
 bool owns(const PixelBox& own, const FoundSymbol& found)
@@ -158,10 +180,16 @@ std::optional<std::string> readShapes(const RasterView& view, const DigitMeasure
     return readOutlines(view, digits, digitFaceShapes(height));
 }
 
+// A symbol that its tile did not draw whole, and whether it drew where its add-on may be.
+struct CutSymbol {
+    FoundSymbol found;
+    bool addOnSeen = false;
+};
+
 // What one worker found: symbols, and symbols its tiles did not draw whole.
 struct Findings {
     std::vector<SymbolOnPage> symbols;
-    std::vector<FoundSymbol> cut;
+    std::vector<CutSymbol> cut;
     std::optional<Reason> failed;  // by a render
 };
 
@@ -179,7 +207,7 @@ private:
     std::optional<RasterView> draw(const PixelBox& area, Raster& raster, Findings& out) const;
     void examine(const RasterView& view, const FoundSymbol& found, Findings& out) const;
     void readTile(const Tile& tile, Raster& raster, Findings& out) const;
-    void readAlone(const FoundSymbol& found, Raster& raster, Findings& out) const;
+    void readAlone(const CutSymbol& cut, Raster& raster, Findings& out) const;
 
     const SheetInput& input_;
     ItemIndex items_;
@@ -243,30 +271,41 @@ std::optional<RasterView> SheetReader::draw(const PixelBox& area, Raster& raster
     return raster.view(input_.page.pixelsPerMm);
 }
 
+// The light margins a symbol is graded with: an add-on's gap is its right one, however
+// narrow its maker drew it.
+Margins marginsOf(const FoundSymbol& found)
+{
+    const Symbology& facts = kt::facts(found.kind);
+    Margins margins{double(facts.leftLightMargin), double(facts.rightLightMargin)};
+    if (found.addOn)
+        margins.right = std::min(margins.right, found.addOnGap - AddOnClearance);
+    return margins;
+}
+
 void SheetReader::examine(const RasterView& view, const FoundSymbol& found, Findings& out) const
 {
     const std::string& code = found.code;
-    const Symbology& facts = kt::facts(found.kind);
     const Text pattern = familyModules(found.kind, code);
     const PageExtent extent{input_.page.deviceWidth(), input_.page.height};
     SymbolOnPage symbol{code, found.addOn, found,
                         measureBars(view, found, pattern, extent), {}, {}, {}, {}};
-    const Margins margins{double(facts.leftLightMargin), double(facts.rightLightMargin)};
-    if (!symbol.bars) {
-        // A scanner read it: it is graded where the rows that read it say its bars lie.
-        const SymbolPlace place{found.left, found.right, double(found.firstRow()),
-                                double(found.lastRow()), found.module};
-        symbol.grade = gradeSymbol(view, place, code, referenceDecode(found.kind), margins,
-                                   symbol.addOn.value_or(""));
-    }
-    if (const Result<BarMeasures>& bars = symbol.bars) {
-        const SymbolPlace place{bars->left, bars->right, bars->top, bars->bottom, bars->module};
-        symbol.grade = gradeSymbol(view, place, code, referenceDecode(found.kind), margins,
-                                   symbol.addOn.value_or(""));
+    const Result<BarMeasures>& bars = symbol.bars;
+    // A scanner read it: where its bars cannot be measured, it is graded where the rows that
+    // read it say they lie.
+    const SymbolPlace place =
+        bars ? SymbolPlace{bars->left, bars->right, bars->top, bars->bottom, bars->module}
+             : SymbolPlace{found.left, found.right, double(found.firstRow()),
+                           double(found.lastRow()), found.module};
+    symbol.grade = gradeSymbol(view, place, code, referenceDecode(found.kind), marginsOf(found),
+                               symbol.addOn.value_or(""));
+    const bool mayBeUpcA = found.kind == SymbolKind::Ean13 && code.front() == '0';
+    if (mayBeUpcA)
+        symbol.upcABars = showsUpcABars(view, place, code, found.light);
+    if (bars) {
         symbol.digits = measureDigits(view, place, digitZonesOf(found.kind));
-        if (found.kind == SymbolKind::Ean13 && code.front() == '0')
+        if (mayBeUpcA)
             symbol.upcADigits = measureDigits(view, place, digitZonesOf(SymbolKind::UpcA));
-        symbol.outlines = readShapes(view, *symbol.digits);
+        symbol.outlines = readShapes(view, symbol.upcABars ? *symbol.upcADigits : *symbol.digits);
     }
     out.symbols.push_back(std::move(symbol));
 }
@@ -279,29 +318,49 @@ void SheetReader::readTile(const Tile& tile, Raster& raster, Findings& out) cons
     for (const FoundSymbol& found : outermost(findSymbols(*view, step_, Kinds))) {
         if (!owns(tile.own, found))
             continue;
-        if (tile.drawn.holds(viewOf(found, step_, input_.page)))
+        const bool addOnSeen = found.addOn || holdsAddOn(tile.drawn, found, input_.page);
+        if (tile.drawn.holds(viewOf(found, step_, input_.page)) && addOnSeen)
             examine(*view, found, out);
         else
-            out.cut.push_back(found);
+            out.cut.push_back({found, addOnSeen});
     }
 }
 
-// A symbol that its tile does not draw whole is drawn again on its own.
-void SheetReader::readAlone(const FoundSymbol& found, Raster& raster, Findings& out) const
+// A symbol that its tile does not draw whole is drawn again on its own: down to where its
+// guard bars end at its module, and further while its bars run on, and as far right as its
+// add-on may stand where its tile did not draw that.
+void SheetReader::readAlone(const CutSymbol& cut, Raster& raster, Findings& out) const
 {
-    PixelBox area = viewOf(found, step_, input_.page);
-    const std::int64_t most = SymbolTiles * TilePixels;
-    if (area.pixels() > most)
-        area.bottom = area.top + static_cast<int>(most / area.width());
-    const std::optional<RasterView> view = draw(area, raster, out);
-    if (!view)
-        return;
-    for (const FoundSymbol& again : outermost(findSymbols(*view, step_, Kinds))) {
-        if (again.firstRow() == found.firstRow()
-            && std::abs(again.left - found.left) < found.module) {
-            examine(*view, again, out);
+    const Page& page = input_.page;
+    const FoundSymbol& found = cut.found;
+    PixelBox area = viewOf(found, step_, page);
+    const int guardsEnd = found.firstRow() + step_ + pixels(guardLength(found) + ViewBelow * found.module);
+    area.bottom = std::min(page.height, std::max(area.bottom, guardsEnd));
+    if (!cut.addOnSeen)
+        area.right = std::min(page.width, pixels(found.right + AddOnReach * found.module));
+    for (int growth = 0;; ++growth) {
+        const std::int64_t most = SymbolTiles * TilePixels;
+        const bool capped = area.pixels() > most;
+        if (capped)
+            area.bottom = area.top + static_cast<int>(most / area.width());
+        const std::optional<RasterView> view = draw(area, raster, out);
+        if (!view)
+            return;
+        const std::vector<FoundSymbol> seen = outermost(findSymbols(*view, step_, Kinds));
+        const auto again = std::find_if(seen.begin(), seen.end(), [&](const FoundSymbol& one) {
+            return one.firstRow() == found.firstRow() && std::abs(one.left - found.left) < found.module;
+        });
+        if (again == seen.end())
+            return;
+        const PixelBox whole = viewOf(*again, step_, page);
+        if (area.holds(whole) || capped || growth == MostGrowths) {
+            FoundSymbol symbol = *again;
+            if (!symbol.addOn)
+                symbol.addOn = found.addOn;
+            examine(*view, symbol, out);
             return;
         }
+        area.bottom = std::min(page.height, whole.bottom + (whole.bottom - area.top));
     }
 }
 
@@ -316,7 +375,7 @@ Result<std::vector<SymbolOnPage>> SheetReader::read()
         true);
     if (stopped_)
         return Reason{QStringLiteral("the check was stopped")};
-    std::vector<FoundSymbol> cut;
+    std::vector<CutSymbol> cut;
     for (Findings& findings : findings_)
         cut.insert(cut.end(), findings.cut.begin(), findings.cut.end());
     inParallel(

@@ -33,6 +33,7 @@ struct SymbolOnPage {
     // them.
     std::optional<DigitMeasures> upcADigits;
     std::optional<std::string> outlines;  // the digits' shapes, read as the face's
+    bool upcABars = false;  // an EAN-13 of a leading 0 whose outer bars run as UPC-A's
 };
 
 struct SheetInput {

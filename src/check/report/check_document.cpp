@@ -204,20 +204,23 @@ void judgeAddOn(CodeCheck& check, const std::string& addOn,
                                      .arg(QString::fromStdString(written.digits)));
 }
 
-// An EAN-13 of a leading 0 whose digits are written without it is a UPC-A: its code, and
-// where its digits were measured, are UPC-A's.
+// An EAN-13 of a leading 0 whose digits are written without it is a UPC-A, and so is one
+// whose outer bars run as UPC-A's where no digits are written as text: its code, and where
+// its digits were measured, are UPC-A's.
 const std::optional<DigitMeasures>& readAsUpcA(CodeCheck& check, const SymbolOnPage& one)
 {
     check.symbology = one.found.kind;
-    if (check.symbology != SymbolKind::Ean13 || check.code.front() != '0'
-        || check.written != check.code.substr(1))
+    if (check.symbology != SymbolKind::Ean13 || check.code.front() != '0')
+        return one.digits;
+    if (check.written.empty() ? !one.upcABars : check.written != check.code.substr(1))
         return one.digits;
     check.symbology = SymbolKind::UpcA;
     check.code.erase(0, 1);
     return one.upcADigits;
 }
 
-CodeCheck checkSymbol(const SymbolOnPage& one, const CodeTexts& texts, const Page& page)
+CodeCheck checkSymbol(const SymbolOnPage& one, const CodeTexts& texts, const Page& page,
+                      bool picture)
 {
     CodeCheck check;
     check.code = one.code;
@@ -229,7 +232,10 @@ CodeCheck checkSymbol(const SymbolOnPage& one, const CodeTexts& texts, const Pag
     check.written = written.digits;
     judgeLayers(check, written.layers);
     const std::optional<DigitMeasures>& digits = readAsUpcA(check, one);
-    if (one.addOn)
+    // A picture has no texts: its add-on's digits go unchecked.
+    if (one.addOn && picture)
+        check.addOn = *one.addOn;
+    else if (one.addOn)
         judgeAddOn(check, *one.addOn, texts.addOn);
     judgeDigitsUnder(check, one, digits, page);
     if (one.grade)
@@ -288,7 +294,7 @@ Result<DocumentCheck> checkPage(const Scene& scene, const Page& page, const Pict
     const std::vector<CodeTexts> joined = joinTexts(texts, zones);
     DocumentCheck result;
     for (std::size_t i = 0; i < symbols->size(); ++i)
-        result.codes.push_back(checkSymbol((*symbols)[i], joined[i], page));
+        result.codes.push_back(checkSymbol((*symbols)[i], joined[i], page, picture != nullptr));
     for (CodeCheck& orphan : checkOrphans(texts, page))
         result.codes.push_back(std::move(orphan));
     return result;
@@ -329,6 +335,7 @@ Result<DocumentCheck> checkPicture(const Picture& picture, double dpi,
     if (result)
         result->unchecked
             << QStringLiteral("digits with no barcode above them, which only texts show")
+            << QStringLiteral("the digits above an add-on, which only texts show")
             << QStringLiteral("codes drawn over one another, which show as one")
             << QStringLiteral("whether a character beside the bars may stand in their light "
                               "margin: one that reaches their rows counts as drawn there");
