@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 
 #include "check_documents.h"
 #include "other_layouts.h"
@@ -139,22 +138,6 @@ std::string disagreement(const CheckRun& run, const LayoutCase& c)
     return differs;
 }
 
-// Cases that fail for the finder alone, which finds a UPC-A in a picture as an EAN-13 of a
-// leading 0 and so wants EAN-13's light margins of it: each is checked to fail still, so
-// that it leaves the list once it passes. Case, then the form checked.
-const std::set<std::string> KnownFinderGaps = {
-    "ours, UPC-A @ png 300", "ours, UPC-A @ png 600", "ours, UPC-A @ png 1200",
-    "GS1's UPC-A @ png 300", "GS1's UPC-A @ png 600", "GS1's UPC-A @ png 1200",
-};
-// Cases whose add-on's digits are not yet looked for in a picture, checked the same way.
-const std::set<std::string> AddOnDigitsUnreadInPictures = {
-    "ours, EAN-13 @ png 300", "ours, EAN-13 @ png 600", "ours, EAN-13 @ png 1200",
-    "ours, EAN-8 @ png 300",  "ours, EAN-8 @ png 600",  "ours, EAN-8 @ png 1200",
-    "ours, UPC-E @ png 300",  "ours, UPC-E @ png 600",  "ours, UPC-E @ png 1200",
-    "GS1's EAN-13 with an add-on @ png 300", "GS1's EAN-13 with an add-on @ png 600",
-    "GS1's EAN-13 with an add-on @ png 1200",
-};
-
 // Documents of ours and of other generators, checked as SVG and as renders at 300, 600 and
 // 1200 dpi: each gets the verdict it should whatever its form.
 TEST(FamilyCheck, EveryLayoutGetsItsVerdictAsSvgAndAsRender)
@@ -225,12 +208,8 @@ TEST(FamilyCheck, EveryLayoutGetsItsVerdictAsSvgAndAsRender)
                                        run.err});
         }
         for (const auto& [form, run] : runs) {
-            const std::string key = c.name + " @ " + form;
             const std::string differs = disagreement(run, c);
-            if (KnownFinderGaps.count(key) || AddOnDigitsUnreadInPictures.count(key))
-                EXPECT_FALSE(differs.empty()) << key << " now passes: take it off its list";
-            else
-                EXPECT_TRUE(differs.empty()) << key << ":" << differs;
+            EXPECT_TRUE(differs.empty()) << c.name << " @ " << form << ":" << differs;
         }
     }
 }
