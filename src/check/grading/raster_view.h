@@ -17,6 +17,9 @@ struct RasterView {
     double pixelsPerMm = 0;
     int originX = 0;  // the page's device pixel of pixels[0]
     int originY = 0;
+    // Drawn by a renderer that smooths an edge by mixing ink and ground in sRGB values rather
+    // than in light, as cairo does; a picture read from a file is taken as it is.
+    bool blendedInSrgb = false;
 
     // At page device pixels; what lies outside the view reads as paper.
     std::uint32_t at(int x, int y) const

@@ -1,6 +1,8 @@
 #include "check/grading/scan_profile.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cmath>
 
 namespace kt::check {
@@ -21,6 +23,26 @@ const std::array<double, 256>& linearTable()
         return t;
     }();
     return table;
+}
+
+// The reflectance of each red value. Where a renderer smoothed the edges in sRGB values, an
+// edge pixel linearised reads darker than the share of ink it holds, and every bar would
+// measure a fifth of a pixel wider an edge; between the darkest and lightest values of the
+// line, a value is read instead as that share of the light of the two.
+std::array<double, 256> reflectances(const std::vector<std::uint8_t>& reds, bool blendedInSrgb)
+{
+    std::array<double, 256> light = linearTable();
+    if (!blendedInSrgb || reds.empty())
+        return light;
+    const auto [darkest, lightest] = std::minmax_element(reds.begin(), reds.end());
+    const int lo = *darkest, hi = *lightest;
+    for (int v = lo + 1; v < hi; ++v) {
+        const double share = double(v - lo) / (hi - lo);
+        light[static_cast<std::size_t>(v)] =
+            light[static_cast<std::size_t>(lo)]
+            + share * (light[static_cast<std::size_t>(hi)] - light[static_cast<std::size_t>(lo)]);
+    }
+    return light;
 }
 
 }  // namespace
@@ -71,13 +93,17 @@ ScanProfile scanProfile(const RasterView& raster, const Aperture& aperture, int 
     const int r = aperture.radius;
     const int side = 2 * r + 1;
     const int span = x1 - x0 + 2 * r;
-    // Each row the aperture covers, as reflectances, read once.
-    std::vector<double> rows(static_cast<std::size_t>(side * span));
+    // Each row the aperture covers, read once: red values, then reflectances.
+    std::vector<std::uint8_t> reds(static_cast<std::size_t>(side * span));
     for (int dy = -r; dy <= r; ++dy) {
         for (int i = 0; i < span; ++i)
-            rows[static_cast<std::size_t>((dy + r) * span + i)] =
-                redReflectance(raster.at(x0 - r + i, y + dy));
+            reds[static_cast<std::size_t>((dy + r) * span + i)] =
+                static_cast<std::uint8_t>(raster.at(x0 - r + i, y + dy) >> 16);
     }
+    const std::array<double, 256> light = reflectances(reds, raster.blendedInSrgb);
+    std::vector<double> rows(reds.size());
+    for (std::size_t i = 0; i < reds.size(); ++i)
+        rows[i] = light[reds[i]];
     profile.reflectance.resize(static_cast<std::size_t>(x1 - x0));
     for (int x = 0; x < x1 - x0; ++x) {
         double sum = 0;

@@ -42,7 +42,7 @@ struct Raster {
     RasterView view(double pixelsPerMm) const
     {
         return {area.width(), area.height(), pixels.data(),
-                static_cast<std::size_t>(area.width()), pixelsPerMm, area.left, area.top};
+                static_cast<std::size_t>(area.width()), pixelsPerMm, area.left, area.top, true};
     }
 };
 

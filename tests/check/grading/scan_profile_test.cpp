@@ -69,5 +69,34 @@ TEST(ScanProfile, AnEdgeSeenThroughTheAperture)
     EXPECT_LT(at(16), 0.001);
 }
 
+TEST(ScanProfile, AnEdgeMixedInSrgbReadsAsItsShareOfInk)
+{
+    // Ink, an edge pixel and ground on a row, seen through an aperture of one pixel. A
+    // renderer that mixes in sRGB values writes a pixel that ink covers by a share c as
+    // ground + c (ink - ground); a picture's pixel is taken as the light it shows.
+    struct Row {
+        std::uint8_t ink, edge, ground;
+        bool blended;
+        double reflectance;
+    };
+    const double kraft = linearChannel(200), brown = linearChannel(40);
+    const Row rows[] = {
+        {0, 204, 255, true, 0.8},  // a fifth of it inked
+        {0, 204, 255, false, linearChannel(204)},
+        {40, 120, 200, true, brown + 0.5 * (kraft - brown)},
+        {40, 120, 200, false, linearChannel(120)},
+    };
+    for (const Row& row : rows) {
+        std::uint32_t pixels[3] = {std::uint32_t{row.ink} << 16, std::uint32_t{row.edge} << 16,
+                                   std::uint32_t{row.ground} << 16};
+        RasterView view{3, 1, pixels, 3, 10, 0, 0, row.blended};
+        const ScanProfile p = scanProfile(view, circularAperture(0.01, 10), 0, 0, 3);
+        ASSERT_EQ(p.reflectance.size(), 3u);
+        EXPECT_NEAR(p.reflectance[0], linearChannel(row.ink), 1e-12);
+        EXPECT_NEAR(p.reflectance[1], row.reflectance, 1e-9) << int(row.edge) << row.blended;
+        EXPECT_NEAR(p.reflectance[2], linearChannel(row.ground), 1e-12);
+    }
+}
+
 }  // namespace
 }  // namespace kt::check

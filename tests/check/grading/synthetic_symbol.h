@@ -33,7 +33,8 @@ struct SyntheticRaster {
 
     RasterView view(double pixelsPerMm) const
     {
-        return {width, height, pixels.data(), static_cast<std::size_t>(width), pixelsPerMm, 0, 0};
+        return {width,       height, pixels.data(), static_cast<std::size_t>(width),
+                pixelsPerMm, 0,      0,             true};
     }
     // Paints a rectangle of pixels in colour.
     void fill(int left, int top, int right, int bottom, std::uint32_t colour);
