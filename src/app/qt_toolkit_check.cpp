@@ -6,10 +6,13 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 #include "app/document_check.h"
 #include "app/main_window.h"
 #include "app/print_window.h"
+#include "check/report/check_report.h"
+#include "codepage/system_text.h"
 
 namespace kt {
 
@@ -18,19 +21,47 @@ namespace {
 // Progress steps a document takes on the bar.
 constexpr int DocumentSteps = 1000;
 
+// The check's findings in the window's texts: where they cross into code page 936.
+CodeFinding findingOf(const check::CodeCheck& code)
+{
+    CodeFinding finding;
+    finding.code = toSystemText(check::codeText(code));
+    finding.topMm = code.yMm;
+    finding.drawn = code.drawn;
+    if (code.grade)
+        finding.grade = code.grade->grade;
+    finding.gradeText = toSystemText(check::gradeText(code.grade));
+    for (const QString& failure : code.failures)
+        finding.failures.push_back(toSystemText(failure));
+    return finding;
+}
+
+DocumentFindings findingsOf(const check::Result<check::DocumentCheck>& checked)
+{
+    if (!checked)
+        return {{}, toSystemText(checked.reason().text)};
+    DocumentFindings findings;
+    for (const check::CodeCheck& code : checked->codes)
+        findings.codes.push_back(findingOf(code));
+    return findings;
+}
+
 // The findings on document, checked on a thread of its own while this one answers the user.
+// The document leaves the window's code page once, and its findings come back once.
 DocumentFindings checkOffThisThread(const Text& document,
                                     const std::function<bool(int, int)>& progress)
 {
-    DocumentFindings findings;
+    std::optional<check::Result<check::DocumentCheck>> checked;
     QEventLoop loop;
-    const std::unique_ptr<QThread> thread(
-        QThread::create([&] { findings = checkBuiltDocument(document, progress); }));
+    const std::unique_ptr<QThread> thread(QThread::create([&] {
+        checked.emplace(
+            checkBuiltDocument([&document] { return fromSystemText(document); }, progress));
+    }));
     QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
     thread->start();
     loop.exec();
     thread->wait();
-    return findings;
+    return findingsOf(*checked);
 }
 
 }  // namespace
