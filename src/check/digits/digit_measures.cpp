@@ -79,6 +79,35 @@ std::vector<GlyphBox> glyphsOf(const Luminances& l, const Region& r, double thre
     return glyphs;
 }
 
+// Whether column x holds ink on the rows of glyph, with paper just above it: a digit's part
+// beyond its zone, not a guard bar reaching down beside it.
+bool glyphColumn(const RasterView& raster, int x, const GlyphBox& glyph, double threshold)
+{
+    if (luminance(raster.at(x, glyph.top - 1)) < threshold)
+        return false;
+    for (int y = glyph.top; y < glyph.bottom; ++y) {
+        if (luminance(raster.at(x, y)) < threshold)
+            return true;
+    }
+    return false;
+}
+
+// A group's outer glyphs whole: a wide digit beside a guard may reach past its zone's edge,
+// which stands clear of the guard's ink spread.
+void widenOuterGlyphs(const RasterView& raster, std::vector<GlyphBox>& glyphs, double module,
+                      double threshold)
+{
+    if (glyphs.empty())
+        return;
+    const int most = static_cast<int>(std::ceil(module));
+    GlyphBox& first = glyphs.front();
+    for (int k = 0; k < most && glyphColumn(raster, first.left - 1, first, threshold); ++k)
+        --first.left;
+    GlyphBox& last = glyphs.back();
+    for (int k = 0; k < most && glyphColumn(raster, last.right, last, threshold); ++k)
+        ++last.right;
+}
+
 }  // namespace
 
 double luminance(std::uint32_t colour)
@@ -127,6 +156,7 @@ DigitMeasures measureDigits(const RasterView& raster, const SymbolPlace& place,
         if (!result.groups[i].inked)
             continue;
         result.groups[i].glyphs = glyphsOf(seen[i], regions[i], result.threshold);
+        widenOuterGlyphs(raster, result.groups[i].glyphs, m, result.threshold);
         for (const GlyphBox& g : result.groups[i].glyphs) {
             top = any ? std::min(top, g.top) : g.top;
             bottom = any ? std::max(bottom, g.bottom) : g.bottom;
@@ -137,6 +167,25 @@ DigitMeasures measureDigits(const RasterView& raster, const SymbolPlace& place,
         result.heightMm = (bottom - top) / raster.pixelsPerMm;
         result.clearanceMm = (top - place.bottom) / raster.pixelsPerMm;
     }
+    return result;
+}
+
+DigitMeasures measureDigitsIn(const RasterView& raster, const GlyphBox& box)
+{
+    DigitMeasures result;
+    // No bars cross the box: every column is sought from its top.
+    const Region r{box.left, box.right, box.top, box.top, std::max(box.top, box.bottom)};
+    const Luminances seen = luminancesOf(raster, r);
+    DigitGroupMeasure group;
+    if (!seen.values.empty()) {
+        const auto [low, high] = std::minmax_element(seen.values.begin(), seen.values.end());
+        group.inked = *high - *low > LeastInk;
+        group.contrastRatio = (*high + 0.05) / (*low + 0.05);
+        result.threshold = (*high + *low) / 2;
+    }
+    if (group.inked)
+        group.glyphs = glyphsOf(seen, r, result.threshold);
+    result.groups.push_back(std::move(group));
     return result;
 }
 

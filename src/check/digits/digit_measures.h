@@ -55,4 +55,7 @@ double luminance(std::uint32_t colour);
 DigitMeasures measureDigits(const RasterView& raster, const SymbolPlace& place,
                             const std::vector<DigitZone>& zones = Ean13DigitZones);
 
+// The digits standing within box on clear ground, as one group: an add-on's, above its bars.
+DigitMeasures measureDigitsIn(const RasterView& raster, const GlyphBox& box);
+
 }  // namespace kt::check

@@ -107,8 +107,10 @@ DigitVerdict judgeDigits(const DigitMeasures& m, const SymbolPlace& place, doubl
             v.failures.push_back("the digits under it read " + written.texts);
     } else if (v.drawnAs == DrawnAs::Outlines && written.outlines) {
         v.readAs = *written.outlines;
-        // The groups' digits: the leading one stands in the margin, where none are read.
-        v.read = *written.outlines == code.substr(std::min<std::size_t>(1, code.size()));
+        // EAN-13's leading digit stands in the margin, where a mark may stand too: it is not
+        // read.
+        const std::size_t unread = code.size() == Ean13.bodyLength + 1 ? 1 : 0;
+        v.read = *written.outlines == code.substr(unread);
         if (!v.read)
             v.failures.push_back("the digits drawn under it read " + *written.outlines);
     }

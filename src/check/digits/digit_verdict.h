@@ -32,8 +32,9 @@ struct DigitVerdict {
 
 struct WrittenDigits {
     std::string texts;  // the text elements' digits under the code, left to right
-    // The digits of the groups under the bars as their outlines' shapes read, where there
-    // are no texts; nothing when the shapes are no digits of the face they are held against.
+    // The digits as their outlines' shapes read, where there are no texts, as the symbology
+    // lays them out, EAN-13's leading digit aside; nothing when the shapes are no digits of
+    // the face they are held against.
     std::optional<std::string> outlines;
 };
 

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <thread>
 
-#include "check/digits/digit_shapes.h"
 #include "check/finding/check_upca.h"
 #include "check/grading/family_decode.h"
 #include "check/page/check_tiles.h"
@@ -166,20 +165,6 @@ private:
     double tallest_ = 0;
 };
 
-// What the digits' shapes read as, held against the digit face at their height; it counts
-// only where no texts are written.
-std::optional<std::string> readShapes(const RasterView& view, const DigitMeasures& digits)
-{
-    int height = 0;
-    for (const DigitGroupMeasure& group : digits.groups) {
-        for (const GlyphBox& glyph : group.glyphs)
-            height = std::max(height, glyph.bottom - glyph.top);
-    }
-    if (height == 0)
-        return std::nullopt;
-    return readOutlines(view, digits, digitFaceShapes(height));
-}
-
 // A symbol that its tile did not draw whole, and whether it drew where its add-on may be.
 struct CutSymbol {
     FoundSymbol found;
@@ -288,7 +273,7 @@ void SheetReader::examine(const RasterView& view, const FoundSymbol& found, Find
     const Text pattern = familyModules(found.kind, code);
     const PageExtent extent{input_.page.deviceWidth(), input_.page.height};
     SymbolOnPage symbol{code, found.addOn, found,
-                        measureBars(view, found, pattern, extent), {}, {}, {}, {}};
+                        measureBars(view, found, pattern, extent), {}, {}, {}};
     const Result<BarMeasures>& bars = symbol.bars;
     // A scanner read it: where its bars cannot be measured, it is graded where the rows that
     // read it say they lie.
@@ -302,10 +287,10 @@ void SheetReader::examine(const RasterView& view, const FoundSymbol& found, Find
     if (mayBeUpcA)
         symbol.upcABars = showsUpcABars(view, place, code, found.light);
     if (bars) {
-        symbol.digits = measureDigits(view, place, digitZonesOf(found.kind));
+        const std::size_t addOn = symbol.addOn ? symbol.addOn->size() : 0;
+        symbol.digits = readShownDigits(view, place, found.kind, addOn);
         if (mayBeUpcA)
-            symbol.upcADigits = measureDigits(view, place, digitZonesOf(SymbolKind::UpcA));
-        symbol.outlines = readShapes(view, symbol.upcABars ? *symbol.upcADigits : *symbol.digits);
+            symbol.upcADigits = readShownDigits(view, place, SymbolKind::UpcA, addOn);
     }
     out.symbols.push_back(std::move(symbol));
 }

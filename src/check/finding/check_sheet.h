@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "check/digits/digit_measures.h"
+#include "check/digits/shown_digits.h"
 #include "check/finding/check_find.h"
 #include "check/finding/check_measure.h"
 #include "check/grading/raster_view.h"
@@ -28,11 +28,9 @@ struct SymbolOnPage {
     Result<BarMeasures> bars;
     // Where its bars could be measured:
     std::optional<SymbolGrade> grade;
-    std::optional<DigitMeasures> digits;
-    // For EAN-13 of a leading 0, which a UPC-A's digits may show: measured where UPC-A has
-    // them.
-    std::optional<DigitMeasures> upcADigits;
-    std::optional<std::string> outlines;  // the digits' shapes, read as the face's
+    std::optional<ShownDigits> digits;
+    // For EAN-13 of a leading 0, which a UPC-A's digits may show: read where UPC-A has them.
+    std::optional<ShownDigits> upcADigits;
     bool upcABars = false;  // an EAN-13 of a leading 0 whose outer bars run as UPC-A's
 };
 

@@ -191,11 +191,20 @@ std::vector<CodeTexts> joinTexts(std::vector<PlacedText>& texts,
     return joined;
 }
 
-// The add-on read right of the bars, and the digits written above it.
+// The add-on read right of the bars, and the digits written above it; on a page without
+// texts, the digits its render shows there.
 void judgeAddOn(CodeCheck& check, const std::string& addOn,
-                const std::vector<const PlacedText*>& texts)
+                const std::vector<const PlacedText*>& texts,
+                const std::optional<ShownDigits>& shown)
 {
     check.addOn = addOn;
+    if (texts.empty() && shown && shown->addOnInked) {
+        // Another face's digits are there, but cannot be read by the shapes of ours.
+        if (shown->addOnRead && *shown->addOnRead != addOn)
+            check.failures << QStringLiteral("the digits above its add-on read %1")
+                                  .arg(QString::fromStdString(*shown->addOnRead));
+        return;
+    }
     const Written written = readWritten(texts);
     if (written.digits != addOn)
         check.failures << (written.digits.empty()
@@ -204,23 +213,24 @@ void judgeAddOn(CodeCheck& check, const std::string& addOn,
                                      .arg(QString::fromStdString(written.digits)));
 }
 
-// An EAN-13 of a leading 0 whose digits are written without it is a UPC-A, and so is one
-// whose outer bars run as UPC-A's where no digits are written as text: its code, and where
-// its digits were measured, are UPC-A's.
-const std::optional<DigitMeasures>& readAsUpcA(CodeCheck& check, const SymbolOnPage& one)
+// An EAN-13 of a leading 0 is a UPC-A where its digits are written without the 0, or, on a
+// page without texts, where its outer symbols' bars run as long as its guards: its code, and
+// where its digits stand, are then UPC-A's.
+const std::optional<ShownDigits>& readAsUpcA(CodeCheck& check, const SymbolOnPage& one)
 {
     check.symbology = one.found.kind;
     if (check.symbology != SymbolKind::Ean13 || check.code.front() != '0')
         return one.digits;
-    if (check.written.empty() ? !one.upcABars : check.written != check.code.substr(1))
+    const bool upcA = check.written.empty() ? one.upcABars
+                                            : check.written == check.code.substr(1);
+    if (!upcA)
         return one.digits;
     check.symbology = SymbolKind::UpcA;
     check.code.erase(0, 1);
     return one.upcADigits;
 }
 
-CodeCheck checkSymbol(const SymbolOnPage& one, const CodeTexts& texts, const Page& page,
-                      bool picture)
+CodeCheck checkSymbol(const SymbolOnPage& one, const CodeTexts& texts, const Page& page)
 {
     CodeCheck check;
     check.code = one.code;
@@ -231,12 +241,9 @@ CodeCheck checkSymbol(const SymbolOnPage& one, const CodeTexts& texts, const Pag
     const Written written = readWritten(texts.digits);
     check.written = written.digits;
     judgeLayers(check, written.layers);
-    const std::optional<DigitMeasures>& digits = readAsUpcA(check, one);
-    // A picture has no texts: its add-on's digits go unchecked.
-    if (one.addOn && picture)
-        check.addOn = *one.addOn;
-    else if (one.addOn)
-        judgeAddOn(check, *one.addOn, texts.addOn);
+    const std::optional<ShownDigits>& digits = readAsUpcA(check, one);
+    if (one.addOn)
+        judgeAddOn(check, *one.addOn, texts.addOn, digits);
     judgeDigitsUnder(check, one, digits, page);
     if (one.grade)
         judgeGrade(check, *one.grade);
@@ -294,7 +301,7 @@ Result<DocumentCheck> checkPage(const Scene& scene, const Page& page, const Pict
     const std::vector<CodeTexts> joined = joinTexts(texts, zones);
     DocumentCheck result;
     for (std::size_t i = 0; i < symbols->size(); ++i)
-        result.codes.push_back(checkSymbol((*symbols)[i], joined[i], page, picture != nullptr));
+        result.codes.push_back(checkSymbol((*symbols)[i], joined[i], page));
     for (CodeCheck& orphan : checkOrphans(texts, page))
         result.codes.push_back(std::move(orphan));
     return result;
@@ -335,10 +342,7 @@ Result<DocumentCheck> checkPicture(const Picture& picture, double dpi,
     if (result)
         result->unchecked
             << QStringLiteral("digits with no barcode above them, which only texts show")
-            << QStringLiteral("the digits above an add-on, which only texts show")
-            << QStringLiteral("codes drawn over one another, which show as one")
-            << QStringLiteral("whether a character beside the bars may stand in their light "
-                              "margin: one that reaches their rows counts as drawn there");
+            << QStringLiteral("codes drawn over one another, which show as one");
     return result;
 }
 

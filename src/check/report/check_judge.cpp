@@ -96,11 +96,11 @@ void judgeGrade(CodeCheck& check, const SymbolGrade& grade)
 }
 
 void judgeDigitsUnder(CodeCheck& check, const SymbolOnPage& symbol,
-                      const std::optional<DigitMeasures>& digits, const Page& page)
+                      const std::optional<ShownDigits>& digits, const Page& page)
 {
     if (digits) {
-        check.digits = judgeDigits(*digits, placeOf(*symbol.bars), page.pixelsPerMm,
-                                   check.code, {check.written, symbol.outlines});
+        check.digits = judgeDigits(digits->under, placeOf(*symbol.bars), page.pixelsPerMm,
+                                   check.code, {check.written, digits->read});
         for (const std::string& failure : check.digits->failures)
             check.failures << QString::fromStdString(failure);
     } else if (check.written != check.code) {

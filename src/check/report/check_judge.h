@@ -19,7 +19,7 @@ void judgeGrade(CodeCheck& check, const SymbolGrade& grade);
 // The digits under symbol, as digits measures them on the render or, where they could not be
 // measured, as check.written holds them: the code's digits or not.
 void judgeDigitsUnder(CodeCheck& check, const SymbolOnPage& symbol,
-                      const std::optional<DigitMeasures>& digits, const Page& page);
+                      const std::optional<ShownDigits>& digits, const Page& page);
 
 // Fails check where layers codes are drawn over one another; its count of codes drawn.
 void judgeLayers(CodeCheck& check, int layers);

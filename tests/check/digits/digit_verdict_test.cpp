@@ -34,11 +34,16 @@ TEST(DigitVerdict, Rules)
         DrawnAs drawnAs;
         bool read;
         std::vector<std::string> failures;  // their starts
+        std::string code = Code;
     };
     const std::vector<Row> rows = {
         {"texts as written", measures(3.0, 0.17, 21), {Code, {}}, DrawnAs::Text, true, {}},
         {"outlines of the face", measures(3.0, 0.17, 21), {"", Code.substr(1)},
          DrawnAs::Outlines, true, {}},
+        {"UPC-E's outlines, its outer digits with them", measures(3.0, 0.17, 21),
+         {"", "04252614"}, DrawnAs::Outlines, true, {}, "04252614"},
+        {"UPC-E's outlines without its outer digits", measures(3.0, 0.17, 21), {"", "425261"},
+         DrawnAs::Outlines, false, {"the digits drawn under it read 425261"}, "04252614"},
         {"outlines of another face", measures(3.0, 0.17, 21), {"", std::nullopt},
          DrawnAs::Outlines, false, {}},
         {"outlines that read otherwise", measures(3.0, 0.17, 21), {"", "901234567899"},
@@ -62,7 +67,7 @@ TEST(DigitVerdict, Rules)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const DigitVerdict v = judgeDigits(row.m, Place, PixelsPerMm, Code, row.written);
+        const DigitVerdict v = judgeDigits(row.m, Place, PixelsPerMm, row.code, row.written);
         EXPECT_EQ(v.drawnAs, row.drawnAs);
         EXPECT_EQ(v.read, row.read);
         ASSERT_EQ(v.failures.size(), row.failures.size()) << (v.failures.empty() ? "" : v.failures[0]);
