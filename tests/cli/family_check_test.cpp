@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "check_documents.h"
 #include "other_layouts.h"
 #include "render_tools.h"
@@ -104,10 +103,14 @@ struct LayoutCase {
     std::string name;
     std::string svg;
     std::vector<Judged> codes;
+    // Whether the digits are read in a render too, as they are in the face of ours; texts
+    // are read in any face.
+    bool readInRenders = true;
 };
 
-// How run differs from what c expects of it, in a line; "" when it does not.
-std::string disagreement(const CheckRun& run, const LayoutCase& c)
+// How run, of the document or of a render of it, differs from what c expects of it, in a
+// line; "" when it does not.
+std::string disagreement(const CheckRun& run, const LayoutCase& c, bool render)
 {
     const std::vector<QJsonObject> codes = codesOf(run);
     std::string differs;
@@ -127,10 +130,14 @@ std::string disagreement(const CheckRun& run, const LayoutCase& c)
             *expected.failure ? failures.size() == 1
                                     && failures.first().startsWith(QLatin1String(expected.failure))
                               : failures.isEmpty();
+        const bool read =
+            codes[i].value(QStringLiteral("digits")).toObject().value(QStringLiteral("read"))
+                .toBool();
         if (text("symbology") != expected.symbology || text("code") != expected.code
-            || text("add_on") != expected.addOn || !failsAsExpected)
+            || text("add_on") != expected.addOn || !failsAsExpected
+            || read != (!render || c.readInRenders))
             differs += " " + text("symbology") + " " + text("code") + " +" + text("add_on")
-                       + " [" + said + "];";
+                       + (read ? " read" : " not read") + " [" + said + "];";
         passes = passes && failures.isEmpty();
     }
     if (run.status != (passes ? 0 : 1))
@@ -174,19 +181,23 @@ TEST(FamilyCheck, EveryLayoutGetsItsVerdictAsSvgAndAsRender)
           {"UPC-E", "04252614", "12", ""},
           {"UPC-E", "04252614", "51299", ""}}},
         {"six of ours side by side", sideBySide(six), sixJudged},
+        // The digits above the add-on say another: its 2, after the code's.
+        {"ours, EAN-8, its add-on's digits changed",
+         replaceNth(ours("5512345+12\n", "ean8"), ">2</text>", ">7</text>", 1),
+         {{"EAN-8", "55123457", "12", "the digits above its add-on read 17"}}},
         {"GS1's EAN-13 at 80 %", gs1Layout({SymbolKind::Ean13, ean13, "", 0.264}),
-         {{"EAN-13", ean13, "", ""}}},
+         {{"EAN-13", ean13, "", ""}}, false},
         {"GS1's EAN-13 with an add-on", gs1Layout({SymbolKind::Ean13, ean13, "51299", 0.33}),
-         {{"EAN-13", ean13, "51299", ""}}},
+         {{"EAN-13", ean13, "51299", ""}}, false},
         {"GS1's UPC-A", gs1Layout({SymbolKind::UpcA, "036000291452", "", 0.33}),
-         {{"UPC-A", "036000291452", "", ""}}},
+         {{"UPC-A", "036000291452", "", ""}}, false},
         {"GS1's UPC-E", gs1Layout({SymbolKind::UpcE, "04252614", "", 0.33}),
-         {{"UPC-E", "04252614", "", ""}}},
+         {{"UPC-E", "04252614", "", ""}}, false},
         // Its leading digit's top raised into the rows the scan lines cross.
         {"GS1's EAN-13, its leading digit raised",
          replaceNth(gs1Layout({SymbolKind::Ean13, ean13, "", 0.33}),
                     ") scale(0.8000 1.0000)\"", ") scale(0.8000 1.9000)\"", 0),
-         {{"EAN-13", ean13, "", "left quiet zone"}}},
+         {{"EAN-13", ean13, "", "left quiet zone"}}, false},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -194,22 +205,30 @@ TEST(FamilyCheck, EveryLayoutGetsItsVerdictAsSvgAndAsRender)
         ASSERT_EQ(c.svg.find("scale(0.8000 1.9000)") != std::string::npos,
                   c.name.ends_with("raised"));
         writeFile(cli.folder() / "layout.svg", c.svg);
+        // In the fonts the documents name, for both the renders and the check's own drawing
+        // of the digit face.
+        const std::string fonts = "FONTCONFIG_FILE=" KT_FONTS_CONF " ";
+        const auto check = [&](const std::string& file, const std::string& dpi) {
+            const int status = cli.shell(fonts + "\"$KT_CLI\" check --json --dpi " + dpi + " "
+                                         + file + " > report.json");
+            return CheckRun{status,
+                            QJsonDocument::fromJson(
+                                QByteArray::fromStdString(readFile(cli.folder() / "report.json")))
+                                .object(),
+                            {}};
+        };
         std::vector<std::pair<std::string, CheckRun>> runs;
-        runs.emplace_back("svg", checkDocument(cli, c.svg));
+        runs.emplace_back("svg", check("layout.svg", "600"));
         for (const std::string dpi : {"300", "600", "1200"}) {
-            ASSERT_EQ(cli.shell("FONTCONFIG_FILE=" KT_FONTS_CONF " rsvg-convert -b white -d " + dpi
-                                + " -p " + dpi + " -o render.png layout.svg"),
+            ASSERT_EQ(cli.shell(fonts + "rsvg-convert -b white -d " + dpi + " -p " + dpi
+                                + " -o render.png layout.svg"),
                       0);
-            const CliRun run = cli.run({"check", "render.png", "--json", "--dpi", dpi});
-            runs.emplace_back("png " + dpi,
-                              CheckRun{run.status,
-                                       QJsonDocument::fromJson(QByteArray::fromStdString(run.out))
-                                           .object(),
-                                       run.err});
+            runs.emplace_back("png " + dpi, check("render.png", dpi));
         }
         for (const auto& [form, run] : runs) {
-            const std::string differs = disagreement(run, c);
-            EXPECT_TRUE(differs.empty()) << c.name << " @ " << form << ":" << differs;
+            const std::string key = c.name + " @ " + form;
+            const std::string differs = disagreement(run, c, form != "svg");
+            EXPECT_TRUE(differs.empty()) << key << ":" << differs;
         }
     }
 }
