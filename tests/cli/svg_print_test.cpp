@@ -53,10 +53,11 @@ TEST(SvgPrint, MagnificationAndReductionMeasureRightOnARender)
             // Narrower by the reduction, measured edge to edge on the render.
             EXPECT_NEAR(code.value(QStringLiteral("bar_gain_mm")).toDouble(), -c.reductionMm,
                         0.006);
-            // The element that strays most, by as much: a bar narrower, or a space wider.
+            // The element that strays most, by as much: a bar narrower, or a space wider; the
+            // worst of some 600 measured strays up to a pixel at 1200 dpi further.
             const double stray = code.value(QStringLiteral("worst_element_deviation_mm")).toDouble();
             const bool bar = code.value(QStringLiteral("worst_element")) == QStringLiteral("bar");
-            EXPECT_NEAR(bar ? -stray : stray, c.reductionMm, 0.012);
+            EXPECT_NEAR(bar ? -stray : stray, c.reductionMm, 0.021);
             EXPECT_NEAR(code.value(QStringLiteral("worst_element_deviation_modules")).toDouble(),
                         stray / module, 0.01);
         }

@@ -54,15 +54,27 @@ double crossing(int first, double firstLevel, double secondLevel, double thresho
     return first + 0.5 + t;
 }
 
+// The level a colour shows in light, 0 full ink to 255 none, in the sRGB values that
+// renderers mix an edge pixel's ink and ground in.
+double levelIn(Light light, std::uint32_t colour)
+{
+    return light == Light::Red ? (colour >> 16) & 0xFF : lightness(colour);
+}
+
 struct Line {
     const RasterView& view;
     double threshold = InkThreshold;
+    Light light = Light::Red;
 
     int left() const { return view.originX; }
     int right() const { return view.originX + view.width; }
     int top() const { return view.originY; }
     int bottom() const { return view.originY + view.height; }
-    double level(int x, int y) const { return lightness(view.at(x, y)); }
+    double level(int x, int y) const { return level(view.at(x, y)); }
+    double level(std::uint32_t colour) const
+    {
+        return levelIn(light, colour);
+    }
     // The pixels of row y from left(), or nothing when the view does not hold it.
     const std::uint32_t* row(int y) const
     {
@@ -199,7 +211,8 @@ void measureMargins(const Line& line, const PageExtent& page, const Symbology& s
         // Most rows are clear: their pixels are read straight from the row.
         const std::uint32_t* row = line.row(r);
         for (int p = static_cast<int>(m.left) - 1; p >= leftmost; --p) {
-            if ((row && lightness(row[p - line.left()]) >= line.threshold) || !line.dark(p, r))
+            if ((row && line.level(row[p - line.left()]) >= line.threshold)
+                || !line.dark(p, r))
                 continue;
             const double clear = m.left - crossing(p, line.level(p, r), line.level(p + 1, r),
                                                    line.threshold);
@@ -210,7 +223,8 @@ void measureMargins(const Line& line, const PageExtent& page, const Symbology& s
             break;
         }
         for (int p = static_cast<int>(std::ceil(m.right)); p < rightmost; ++p) {
-            if ((row && lightness(row[p - line.left()]) >= line.threshold) || !line.dark(p, r))
+            if ((row && line.level(row[p - line.left()]) >= line.threshold)
+                || !line.dark(p, r))
                 continue;
             const double clear =
                 crossing(p - 1, line.level(p - 1, r), line.level(p, r), line.threshold) - m.right;
@@ -234,16 +248,26 @@ std::variant<BarMeasures, MeasureFailure> measure(const RasterView& view,
     if (barCount == 0)
         return MeasureFailure::BarsMissing;
     const int row = found.rows[found.rows.size() / 2];
+    // Where the bars are drawn is measured in the light that shows them best: red on yellow
+    // or kraft stock, the darkest channel for red ink, which a scanner's light hides.
     Line line{view, InkThreshold};
-    int darkest = 255, lightest = 0;
-    for (int x = static_cast<int>(found.left - found.module * 3);
-         x <= static_cast<int>(found.right + found.module * 3); ++x) {
-        darkest = std::min<int>(darkest, static_cast<int>(line.level(x, row)));
-        lightest = std::max<int>(lightest, static_cast<int>(line.level(x, row)));
+    double contrast = -1;
+    for (const Light light : {Light::Red, Light::Darkest}) {
+        const Line in{view, InkThreshold, light};
+        double darkest = 255, lightest = 0;
+        for (int x = static_cast<int>(found.left - found.module * 3);
+             x <= static_cast<int>(found.right + found.module * 3); ++x) {
+            darkest = std::min(darkest, in.level(x, row));
+            lightest = std::max(lightest, in.level(x, row));
+        }
+        if (lightest - darkest > contrast) {
+            contrast = lightest - darkest;
+            line.light = light;
+            line.threshold = (darkest + lightest) / 2;
+        }
     }
-    if (lightest - darkest < MinimumContrast)
+    if (contrast < MinimumContrast)
         return MeasureFailure::LowContrast;
-    line.threshold = (darkest + lightest) / 2.0;
 
     const Edges edges = edgesAlong(line, found, row, barCount);
     if (static_cast<int>(edges.trailing.size()) < barCount

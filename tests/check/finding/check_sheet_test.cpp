@@ -72,6 +72,29 @@ TEST(CheckSheet, GradesBarsUnseenInRedLightFForTheirContrast)
     }
 }
 
+// A code on coloured stock is measured in red light, where red stock is light though its
+// darkest channel is as dark as the bars.
+TEST(CheckSheet, MeasuresBarsOnColouredStockInRedLight)
+{
+    const degrade::Reflectance grounds[] = {{0.80, 0.62, 0.04}, {0.62, 0.05, 0.06}, {0.48, 0.33, 0.19}};
+    for (const degrade::Reflectance& ground : grounds) {
+        const DegradedSymbol symbol{.code = "5901234123457", .ink = {0.04, 0.04, 0.045},
+                                    .ground = ground};
+        for (const double dpi : Dpis) {
+            SCOPED_TRACE(std::to_string(ground.blue) + " at " + std::to_string(dpi));
+            const CodeCheck code = onlyCode(degrade::renderDegraded(symbol, dpi));
+            ASSERT_TRUE(code.moduleMm) << code.failures.join('\n').toStdString();
+            EXPECT_NEAR(*code.moduleMm, symbol.moduleMm, 0.003);
+            // These pictures mix an edge pixel in light, not in the sRGB values that bars are
+            // measured in: their bars measure up to a quarter pixel narrower an edge.
+            ASSERT_TRUE(code.barGainMm);
+            EXPECT_NEAR(*code.barGainMm, 0, 0.5 * 25.4 / dpi);
+            ASSERT_TRUE(code.quietLeft);
+            EXPECT_GE(*code.quietLeft, Ean13.leftLightMargin);
+        }
+    }
+}
+
 // Another maker draws add-ons 7 modules after UPC-E and EAN-8, where their light margin ends:
 // the symbol is graded up to its add-on, which is read.
 TEST(CheckSheet, GradesASymbolUpToAnAddOnDrawnCloseByItsMaker)
