@@ -68,21 +68,45 @@ float reflectanceIn(Light light, std::uint32_t colour)
     return linearTable()[std::min({red, (colour >> 8) & 0xFF, colour & 0xFF})];
 }
 
-bool readRow(const RasterView& view, int y, RowLevels& levels)
+namespace {
+
+// A line of pixels and the lines beside it that its window takes: length pixels, along words
+// apart, and lines of them across words apart.
+struct LineWalk {
+    const std::uint32_t* first = nullptr;
+    std::size_t length = 0;
+    std::ptrdiff_t along = 1;
+    std::ptrdiff_t across = 0;
+    int lines = 1;
+};
+
+// Sums of lines lines made their means, each then the mean of the window about it along the
+// line; darkest left empty when no colour shows unlike in red.
+void finish(RowLevels& levels, int lines, int window, bool coloured)
 {
-    const auto width = static_cast<std::size_t>(view.width);
-    const int window = windowPixels(view.pixelsPerMm);
-    const int first = std::max(view.originY, y - window / 2);
-    const int last = std::min(view.originY + view.height - 1, y + window / 2);
+    std::vector<float> scratch;
+    for (std::vector<float>* light : {&levels.red, &levels.darkest}) {
+        if (light == &levels.darkest && !coloured)
+            break;
+        for (float& level : *light)
+            level /= static_cast<float>(lines);
+        boxFilter(*light, window, scratch);
+    }
+    if (!coloured)
+        levels.darkest.clear();
+}
+
+bool readLine(const LineWalk& walk, int window, RowLevels& levels)
+{
+    const std::size_t width = walk.length;
     levels.red.assign(width, 0);
     levels.darkest.assign(width, 0);
     const std::array<float, 256>& linear = linearTable();
     bool coloured = false;
-    for (int row = first; row <= last; ++row) {
-        const std::uint32_t* pixels =
-            view.pixels + static_cast<std::size_t>(row - view.originY) * view.stride;
+    for (int line = 0; line < walk.lines; ++line) {
+        const std::uint32_t* pixels = walk.first + line * walk.across;
         for (std::size_t x = 0; x < width; ++x) {
-            const std::uint32_t p = pixels[x];
+            const std::uint32_t p = pixels[static_cast<std::ptrdiff_t>(x) * walk.along];
             const std::uint32_t red = (p >> 16) & 0xFF;
             const std::uint32_t darkest = std::min({red, (p >> 8) & 0xFF, p & 0xFF});
             levels.red[x] += linear[red];
@@ -90,18 +114,55 @@ bool readRow(const RasterView& view, int y, RowLevels& levels)
             coloured = coloured || static_cast<int>(red - darkest) > ColourStep;
         }
     }
-    const auto rows = static_cast<float>(last - first + 1);
-    std::vector<float> scratch;
-    for (std::vector<float>* light : {&levels.red, &levels.darkest}) {
-        if (light == &levels.darkest && !coloured)
-            break;
-        for (float& level : *light)
-            level /= rows;
-        boxFilter(*light, window, scratch);
-    }
-    if (!coloured)
-        levels.darkest.clear();
+    finish(levels, walk.lines, window, coloured);
     return coloured;
+}
+
+}  // namespace
+
+bool readRow(const RasterView& view, int y, RowLevels& levels)
+{
+    const int window = windowPixels(view.pixelsPerMm);
+    const int first = std::max(view.originY, y - window / 2);
+    const int last = std::min(view.originY + view.height - 1, y + window / 2);
+    const LineWalk walk{view.pixels + static_cast<std::size_t>(first - view.originY) * view.stride,
+                        static_cast<std::size_t>(view.width), 1,
+                        static_cast<std::ptrdiff_t>(view.stride), last - first + 1};
+    return readLine(walk, window, levels);
+}
+
+std::vector<RowLevels> readColumns(const RasterView& view, int first, int step)
+{
+    const int window = windowPixels(view.pixelsPerMm);
+    const auto height = static_cast<std::size_t>(view.height);
+    std::vector<RowLevels> columns;
+    std::vector<std::pair<int, int>> spans;  // of each column's window, from the view's left
+    for (int x = first; x < view.originX + view.width; x += step) {
+        spans.emplace_back(std::max(view.originX, x - window / 2) - view.originX,
+                           std::min(view.originX + view.width - 1, x + window / 2) - view.originX);
+        columns.push_back({std::vector<float>(height, 0), std::vector<float>(height, 0)});
+    }
+    std::vector<char> coloured(columns.size(), 0);
+    const std::array<float, 256>& linear = linearTable();
+    for (std::size_t y = 0; y < height; ++y) {
+        const std::uint32_t* pixels = view.pixels + y * view.stride;
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            float red = 0, darkest = 0;
+            for (int x = spans[c].first; x <= spans[c].second; ++x) {
+                const std::uint32_t p = pixels[x];
+                const std::uint32_t r = (p >> 16) & 0xFF;
+                const std::uint32_t d = std::min({r, (p >> 8) & 0xFF, p & 0xFF});
+                red += linear[r];
+                darkest += linear[d];
+                coloured[c] = coloured[c] || static_cast<int>(r - d) > ColourStep;
+            }
+            columns[c].red[y] = red;
+            columns[c].darkest[y] = darkest;
+        }
+    }
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        finish(columns[c], spans[c].second - spans[c].first + 1, window, coloured[c] != 0);
+    return columns;
 }
 
 std::vector<double> findEdges(std::span<const float> levels, double pixelsPerMm)

@@ -26,6 +26,10 @@ struct RowLevels {
     std::vector<float> darkest;
 };
 bool readRow(const RasterView& view, int y, RowLevels& levels);
+// The same down the columns first, first + step, ... of view, top to bottom, read together
+// row by row, as columns lie apart in memory: a symbol turned a quarter lies across them.
+// Darkest is empty where it was not filled.
+std::vector<RowLevels> readColumns(const RasterView& view, int first, int step);
 
 // The edges along a row of levels, in pixels from its start (pixel x's centre is x + 0.5).
 // The first starts a dark run, and they alternate from there.

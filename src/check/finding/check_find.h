@@ -31,16 +31,18 @@ inline constexpr int InkThreshold = 128;
 // One row's view of a symbol: pixels along the row.
 struct RowSighting {
     SymbolKind kind = SymbolKind::Ean13;
-    double left = 0;   // leading edge of the first bar
-    double right = 0;  // trailing edge of the last bar
+    double left = 0;   // the first bar's edge along the row
+    double right = 0;  // the last bar's
     double module = 0;
     std::optional<std::string> code;   // when its elements read as one
-    std::optional<std::string> addOn;  // read right of it
+    std::optional<std::string> addOn;  // read after it
     double addOnGap = 0;  // from its last bar to the add-on's first, in modules
+    // Read from right to left: the symbol stands upside down on the row, its add-on left of it.
+    bool backwards = false;
 };
 
-// The symbols of these kinds that cross one row of levels, a symbol within a longer one
-// left out.
+// The symbols of these kinds that cross one row of levels, read either way, a symbol within a
+// longer one left out.
 std::vector<RowSighting> findOnRow(std::span<const float> levels, double pixelsPerMm,
                                    std::span<const SymbolKind> kinds);
 
@@ -57,7 +59,7 @@ struct Tally {
 // A symbol seen on neighbouring scan rows, in page device pixels.
 struct FoundSymbol {
     SymbolKind kind = SymbolKind::Ean13;
-    double left = 0;
+    double left = 0;   // its ends along its first row
     double right = 0;
     double module = 0;
     std::vector<int> rows;  // the scan rows that crossed it, top to bottom
@@ -66,16 +68,25 @@ struct FoundSymbol {
     std::optional<std::string> addOn;
     double addOnGap = 0;  // in modules
     Tally codes, addOns;  // what each row read
+    // How far its ends move along the rows from one row of pixels to the next: a symbol tilted
+    // on the page leans across them.
+    double drift = 0;
+    bool backwards = false;  // read from right to left
 
     int firstRow() const { return rows.front(); }
     int lastRow() const { return rows.back(); }
 };
+
+// The lines a view is searched along: its rows, or its columns, whose rows are then the
+// page's columns and whose ends lie down them.
+enum class Lines { Rows, Columns };
 
 // Every symbol of these kinds on the rows of view that are multiples of rowStep, seen on at
 // least MinimumRows of them and read on one at least: in red light, and where red shows
 // none, in the darkest channel's.
 inline constexpr int MinimumRows = 3;
 std::vector<FoundSymbol> findSymbols(const RasterView& view, int rowStep,
-                                     std::span<const SymbolKind> kinds);
+                                     std::span<const SymbolKind> kinds,
+                                     Lines lines = Lines::Rows);
 
 }  // namespace kt::check
