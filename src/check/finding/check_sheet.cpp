@@ -6,6 +6,8 @@
 #include <thread>
 
 #include "check/finding/check_upca.h"
+#include "check/finding/frame_page.h"
+#include "check/finding/turned_find.h"
 #include "check/grading/family_decode.h"
 #include "check/page/check_tiles.h"
 #include "core/family_pattern.h"
@@ -42,25 +44,6 @@ constexpr double AddOnClearance = 1;
 constexpr int MostGrowths = 3;
 // Tiles drawn at once, each on a core of its own.
 constexpr std::size_t MostWorkers = 2;
-
-// Symbols within a wider one found on the same rows are parts of it: EAN-13's bars hold
-// stretches that look like the shorter symbols'.
-std::vector<FoundSymbol> outermost(std::vector<FoundSymbol> found)
-{
-    const auto within = [](const FoundSymbol& inner, const FoundSymbol& outer) {
-        return &inner != &outer && inner.left >= outer.left - outer.module
-               && inner.right <= outer.right + outer.module
-               && inner.right - inner.left < outer.right - outer.left
-               && inner.firstRow() <= outer.lastRow() && inner.lastRow() >= outer.firstRow();
-    };
-    std::vector<FoundSymbol> kept;
-    for (const FoundSymbol& one : found) {
-        if (std::none_of(found.begin(), found.end(),
-                         [&](const FoundSymbol& other) { return within(one, other); }))
-            kept.push_back(one);
-    }
-    return kept;
-}
 
 int rowStep(const Page& page)
 {
@@ -111,10 +94,37 @@ bool holdsAddOn(const PixelBox& area, const FoundSymbol& found, const Page& page
     return area.right >= std::min(page.width, pixels(found.right + AddOnReach * found.module));
 }
 
-bool owns(const PixelBox& own, const FoundSymbol& found)
+// The part of a turned symbol's frame its view takes, its add-on's place too: beyond its
+// first and last rows as far as the columns that may have found it lie apart.
+FrameArea turnedView(int step)
 {
-    return found.firstRow() >= own.top && found.firstRow() < own.bottom
-           && found.left >= own.left && found.left < own.right;
+    return [apart = step * ColumnSteps](const FoundSymbol& found) {
+        const double m = found.module;
+        return PixelBox{static_cast<int>(std::floor(found.left - ViewLeft * m)) - 1,
+                        found.firstRow() - apart - pixels(ViewAbove * m),
+                        pixels(found.right + AddOnReach * m),
+                        found.lastRow() + apart + pixels(ViewBelow * m)};
+    };
+}
+
+// The page's pixels a turned symbol's view takes, within the page.
+PixelBox turnedViewOf(const PlacedSymbol& placed, int step, const Page& page)
+{
+    const PixelBox box = pageBoxOf(placed.toPage, placedArea(placed, turnedView(step)));
+    return {std::max(0, box.left), std::max(0, box.top), std::min(page.width, box.right),
+            std::min(page.height, box.bottom)};
+}
+
+// Where a symbol's first row meets its first bar, on the page.
+Point anchorOf(const FoundSymbol& found, const Affine& toPage)
+{
+    return toPage.map(Point{found.left, found.firstRow() + 0.5});
+}
+
+bool owns(const PixelBox& own, const PlacedSymbol& placed)
+{
+    const Point at = anchorOf(placed.found, placed.toPage);
+    return at.y >= own.top && at.y < own.bottom && at.x >= own.left && at.x < own.right;
 }
 
 // The items a render of a part of the page draws, in the order of the source.
@@ -167,7 +177,7 @@ private:
 
 // A symbol that its tile did not draw whole, and whether it drew where its add-on may be.
 struct CutSymbol {
-    FoundSymbol found;
+    PlacedSymbol placed;
     bool addOnSeen = false;
 };
 
@@ -190,9 +200,12 @@ private:
     using Job = std::function<void(std::size_t index, Raster& raster, Findings& out)>;
     void inParallel(std::size_t count, const Job& job, bool reports);
     std::optional<RasterView> draw(const PixelBox& area, Raster& raster, Findings& out) const;
-    void examine(const RasterView& view, const FoundSymbol& found, Findings& out) const;
+    void examine(const RasterView& view, PlacedSymbol placed, Findings& out) const;
+    void examineIn(const RasterView& view, const PlacedSymbol& placed, const PageExtent& extent,
+                   Findings& out) const;
     void readTile(const Tile& tile, Raster& raster, Findings& out) const;
     void readAlone(const CutSymbol& cut, Raster& raster, Findings& out) const;
+    void readTurnedAlone(const PlacedSymbol& placed, Raster& raster, Findings& out) const;
 
     const SheetInput& input_;
     ItemIndex items_;
@@ -267,13 +280,27 @@ Margins marginsOf(const FoundSymbol& found)
     return margins;
 }
 
-void SheetReader::examine(const RasterView& view, const FoundSymbol& found, Findings& out) const
+// A symbol seen in its upright view: on the tile itself where it stands upright.
+void SheetReader::examine(const RasterView& view, PlacedSymbol placed, Findings& out) const
 {
+    const Page& page = input_.page;
+    UprightView upright = placedView(view, placed, turnedView(step_));
+    if (placed.upright()) {
+        examineIn(view, placed, {page.deviceWidth(), page.height}, out);
+        return;
+    }
+    const PageExtent extent = moveOntoPage(placed, upright, page.deviceWidth(), page.height);
+    examineIn(upright.view, placed, extent, out);
+}
+
+void SheetReader::examineIn(const RasterView& view, const PlacedSymbol& placed,
+                            const PageExtent& extent, Findings& out) const
+{
+    const FoundSymbol& found = placed.found;
     const std::string& code = found.code;
     const Text pattern = familyModules(found.kind, code);
-    const PageExtent extent{input_.page.deviceWidth(), input_.page.height};
-    SymbolOnPage symbol{code, found.addOn, found,
-                        measureBars(view, found, pattern, extent), {}, {}, {}};
+    SymbolOnPage symbol{code, found.addOn, found, measureBars(view, found, pattern, extent),
+                        {},   {},          {},    false, placed.toPage, placed.angle};
     const Result<BarMeasures>& bars = symbol.bars;
     // A scanner read it: where its bars cannot be measured, it is graded where the rows that
     // read it say they lie.
@@ -300,14 +327,19 @@ void SheetReader::readTile(const Tile& tile, Raster& raster, Findings& out) cons
     const std::optional<RasterView> view = draw(tile.drawn, raster, out);
     if (!view)
         return;
-    for (const FoundSymbol& found : outermost(findSymbols(*view, step_, Kinds))) {
-        if (!owns(tile.own, found))
+    for (const PlacedSymbol& placed : findPlaced(*view, step_, Kinds)) {
+        if (!owns(tile.own, placed))
             continue;
-        const bool addOnSeen = found.addOn || holdsAddOn(tile.drawn, found, input_.page);
-        if (tile.drawn.holds(viewOf(found, step_, input_.page)) && addOnSeen)
-            examine(*view, found, out);
+        const FoundSymbol& found = placed.found;
+        // A turned symbol's view takes its add-on's place.
+        const bool addOnSeen = !placed.upright() || found.addOn
+                               || holdsAddOn(tile.drawn, found, input_.page);
+        const PixelBox whole = placed.upright() ? viewOf(found, step_, input_.page)
+                                                : turnedViewOf(placed, step_, input_.page);
+        if (tile.drawn.holds(whole) && addOnSeen)
+            examine(*view, placed, out);
         else
-            out.cut.push_back({found, addOnSeen});
+            out.cut.push_back({placed, addOnSeen});
     }
 }
 
@@ -316,8 +348,12 @@ void SheetReader::readTile(const Tile& tile, Raster& raster, Findings& out) cons
 // add-on may stand where its tile did not draw that.
 void SheetReader::readAlone(const CutSymbol& cut, Raster& raster, Findings& out) const
 {
+    if (!cut.placed.upright()) {
+        readTurnedAlone(cut.placed, raster, out);
+        return;
+    }
     const Page& page = input_.page;
-    const FoundSymbol& found = cut.found;
+    const FoundSymbol& found = cut.placed.found;
     PixelBox area = viewOf(found, step_, page);
     const int guardsEnd = found.firstRow() + step_ + pixels(guardLength(found) + ViewBelow * found.module);
     area.bottom = std::min(page.height, std::max(area.bottom, guardsEnd));
@@ -331,22 +367,72 @@ void SheetReader::readAlone(const CutSymbol& cut, Raster& raster, Findings& out)
         const std::optional<RasterView> view = draw(area, raster, out);
         if (!view)
             return;
-        const std::vector<FoundSymbol> seen = outermost(findSymbols(*view, step_, Kinds));
-        const auto again = std::find_if(seen.begin(), seen.end(), [&](const FoundSymbol& one) {
-            return one.firstRow() == found.firstRow() && std::abs(one.left - found.left) < found.module;
+        const std::vector<PlacedSymbol> seen = findPlaced(*view, step_, Kinds);
+        const auto again = std::find_if(seen.begin(), seen.end(), [&](const PlacedSymbol& one) {
+            return one.upright() && one.found.firstRow() == found.firstRow()
+                   && std::abs(one.found.left - found.left) < found.module;
         });
         if (again == seen.end())
             return;
-        const PixelBox whole = viewOf(*again, step_, page);
+        const PixelBox whole = viewOf(again->found, step_, page);
         if (area.holds(whole) || capped || growth == MostGrowths) {
-            FoundSymbol symbol = *again;
-            if (!symbol.addOn)
-                symbol.addOn = found.addOn;
+            PlacedSymbol symbol = *again;
+            if (!symbol.found.addOn)
+                symbol.found.addOn = found.addOn;
             examine(*view, symbol, out);
             return;
         }
         area.bottom = std::min(page.height, whole.bottom + (whole.bottom - area.top));
     }
+}
+
+// A turned symbol that its tile does not draw whole is drawn again on its own, as far as its
+// view takes on the page.
+void SheetReader::readTurnedAlone(const PlacedSymbol& placed, Raster& raster,
+                                  Findings& out) const
+{
+    PixelBox area = turnedViewOf(placed, step_, input_.page);
+    const std::int64_t most = SymbolTiles * TilePixels;
+    if (area.pixels() > most)
+        area.bottom = area.top + static_cast<int>(most / area.width());
+    const std::optional<RasterView> view = draw(area, raster, out);
+    if (!view)
+        return;
+    const FoundSymbol& found = placed.found;
+    const Point anchor = anchorOf(found, placed.toPage);
+    for (const PlacedSymbol& again : findPlaced(*view, step_, Kinds)) {
+        const Point at = anchorOf(again.found, again.toPage);
+        if (!again.upright() && again.found.kind == found.kind
+            && std::abs(at.x - anchor.x) < 2 * found.module
+            && std::abs(at.y - anchor.y) < 2 * found.module) {
+            examine(*view, again, out);
+            return;
+        }
+    }
+}
+
+// Where a symbol lies on the page, for their order: top to bottom, then left to right.
+Point pagePlaceOf(const SymbolOnPage& symbol)
+{
+    return anchorOf(symbol.found, symbol.toPage);
+}
+
+// A turned symbol that two tiles drew whole is read in both.
+void keepOnce(std::vector<SymbolOnPage>& symbols)
+{
+    std::vector<SymbolOnPage> kept;
+    for (SymbolOnPage& one : symbols) {
+        const Point at = pagePlaceOf(one);
+        const bool seen = std::any_of(kept.begin(), kept.end(), [&](const SymbolOnPage& other) {
+            const Point there = pagePlaceOf(other);
+            const double near = 2 * one.found.module;
+            return std::abs(other.angle - one.angle) < 1 && other.code == one.code
+                   && std::abs(there.x - at.x) < near && std::abs(there.y - at.y) < near;
+        });
+        if (!seen || one.angle == 0)
+            kept.push_back(std::move(one));
+    }
+    symbols = std::move(kept);
 }
 
 Result<std::vector<SymbolOnPage>> SheetReader::read()
@@ -375,10 +461,10 @@ Result<std::vector<SymbolOnPage>> SheetReader::read()
     }
     std::sort(symbols.begin(), symbols.end(),
               [](const SymbolOnPage& a, const SymbolOnPage& b) {
-                  return a.found.firstRow() != b.found.firstRow()
-                             ? a.found.firstRow() < b.found.firstRow()
-                             : a.found.left < b.found.left;
+                  const Point p = pagePlaceOf(a), q = pagePlaceOf(b);
+                  return p.y != q.y ? p.y < q.y : p.x < q.x;
               });
+    keepOnce(symbols);
     return symbols;
 }
 

@@ -14,13 +14,15 @@
 #include "check/finding/check_measure.h"
 #include "check/grading/raster_view.h"
 #include "check/grading/symbol_grade.h"
+#include "check/page/check_geometry.h"
 #include "check/page/check_render.h"
 #include "check/page/check_scene.h"
 
 namespace kt::check {
 
 // One symbol found by its bars and read by the decoder, measured and graded on a render that
-// holds it whole, with 12 modules beside its bars and 16 below them.
+// holds it whole, with 12 modules beside its bars and 16 below them. A turned symbol is found,
+// measured and graded in a frame in which it stands upright; every place in it is the frame's.
 struct SymbolOnPage {
     std::string code;  // as the decoder read it
     std::optional<std::string> addOn;  // the digits of an add-on right of it
@@ -32,6 +34,8 @@ struct SymbolOnPage {
     // For EAN-13 of a leading 0, which a UPC-A's digits may show: read where UPC-A has them.
     std::optional<ShownDigits> upcADigits;
     bool upcABars = false;  // an EAN-13 of a leading 0 whose outer bars run as UPC-A's
+    Affine toPage;      // from the frame to the page's device pixels: none for an upright one
+    double angle = 0;   // clockwise, in degrees, of the direction its bars are read in
 };
 
 struct SheetInput {

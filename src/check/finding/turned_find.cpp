@@ -19,6 +19,26 @@ constexpr double TopsAgreeing = 0.75;
 // Fewer bars' tops than this say nothing of the line they lie on.
 constexpr std::size_t LeastTops = 8;
 
+// Symbols within a wider one found on the same lines are parts of it: EAN-13's bars hold
+// stretches that look like the shorter symbols'.
+std::vector<FoundSymbol> outermost(std::vector<FoundSymbol> found)
+{
+    const auto within = [](const FoundSymbol& inner, const FoundSymbol& outer) {
+        const double shift = outer.drift * (inner.firstRow() - outer.firstRow());
+        return &inner != &outer && inner.left >= outer.left + shift - outer.module
+               && inner.right <= outer.right + shift + outer.module
+               && inner.right - inner.left < outer.right - outer.left
+               && inner.firstRow() <= outer.lastRow() && inner.lastRow() >= outer.firstRow();
+    };
+    std::vector<FoundSymbol> kept;
+    for (const FoundSymbol& one : found) {
+        if (std::none_of(found.begin(), found.end(),
+                         [&](const FoundSymbol& other) { return within(one, other); }))
+            kept.push_back(one);
+    }
+    return kept;
+}
+
 double dot(Point p, Point q) { return p.x * q.x + p.y * q.y; }
 
 // The page's point at position along a line of the page, at the line's pixel centres.
@@ -150,7 +170,7 @@ std::vector<PlacedSymbol> findPlaced(const RasterView& view, int step,
     std::vector<PlacedSymbol> placed;
     for (const Lines lines : {Lines::Rows, Lines::Columns}) {
         const int apart = lines == Lines::Rows ? step : step * ColumnSteps;
-        for (const FoundSymbol& found : findSymbols(view, apart, kinds, lines))
+        for (const FoundSymbol& found : outermost(findSymbols(view, apart, kinds, lines)))
             placed.push_back(frameOf(lines, found));
     }
     return placed;

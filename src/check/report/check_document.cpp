@@ -5,6 +5,7 @@
 
 #include "check/finding/check_measure.h"
 #include "check/finding/check_sheet.h"
+#include "check/finding/turned_find.h"
 #include "check/report/check_judge.h"
 #include "core/group_layout.h"
 #include "core/symbol.h"
@@ -66,18 +67,20 @@ struct Written {
     int layers = 1;  // texts at one place, at most
 };
 
-Written readWritten(std::vector<const PlacedText*> texts)
+// Read in the frame of the code they belong to, which toFrame maps the page onto.
+Written readWritten(std::vector<const PlacedText*> texts, const Affine& toFrame = {})
 {
-    std::stable_sort(texts.begin(), texts.end(), [](const PlacedText* a, const PlacedText* b) {
-        return a->at.x < b->at.x;
+    const auto at = [&](const PlacedText* text) { return toFrame.map(text->at); };
+    std::stable_sort(texts.begin(), texts.end(), [&](const PlacedText* a, const PlacedText* b) {
+        return at(a).x < at(b).x;
     });
     Written written;
     const PlacedText* last = nullptr;
     int layers = 1;
     for (const PlacedText* text : texts) {
         const double near = last ? last->module * SamePlace : 0;
-        if (last && std::abs(text->at.x - last->at.x) < near
-            && std::abs(text->at.y - last->at.y) < near) {
+        if (last && std::abs(at(text).x - at(last).x) < near
+            && std::abs(at(text).y - at(last).y) < near) {
             written.layers = std::max(written.layers, ++layers);
             continue;
         }
@@ -104,13 +107,15 @@ struct Claim {
     }
 };
 
-// A code's bars and which of the zones beside them its symbology writes digits in.
+// A code's bars and which of the zones beside them its symbology writes digits in, in the
+// frame that toPage maps onto the page.
 struct CodeZones {
     Box bars;
     double module = 0;
     bool before = false;
     bool after = false;
     bool addOn = false;
+    Affine toPage;
 
     Box digitReach() const
     {
@@ -154,7 +159,7 @@ CodeZones zonesOf(const SymbolOnPage& one)
     const bool upc = kind == SymbolKind::UpcA || kind == SymbolKind::UpcE
                      || (kind == SymbolKind::Ean13 && one.code.front() == '0');
     return {barsOf(one), one.bars ? one.bars->module : one.found.module,
-            kind != SymbolKind::Ean8, upc, one.addOn.has_value()};
+            kind != SymbolKind::Ean8, upc, one.addOn.has_value(), one.toPage};
 }
 
 // The texts of digits a code takes: those written under it, and those above its add-on.
@@ -170,12 +175,14 @@ std::vector<CodeTexts> joinTexts(std::vector<PlacedText>& texts,
 {
     std::vector<Claim> claims(texts.size());
     for (std::size_t c = 0; c < codes.size(); ++c) {
-        const Box reach = codes[c].digitReach().united(codes[c].addOnReach());
+        const Affine toFrame = inverted(codes[c].toPage);
+        const Box reach =
+            codes[c].toPage.map(codes[c].digitReach().united(codes[c].addOnReach()));
         auto text = std::lower_bound(texts.begin(), texts.end(), reach.top,
                                      [](const PlacedText& t, double y) { return t.at.y < y; });
         for (; text != texts.end() && text->at.y <= reach.bottom; ++text) {
             Claim& held = claims[static_cast<std::size_t>(text - texts.begin())];
-            const Claim claim = codes[c].claim(text->at, c);
+            const Claim claim = codes[c].claim(toFrame.map(text->at), c);
             if (text->digits && claim.beats(held))
                 held = claim;
         }
@@ -195,7 +202,7 @@ std::vector<CodeTexts> joinTexts(std::vector<PlacedText>& texts,
 // texts, the digits its render shows there.
 void judgeAddOn(CodeCheck& check, const std::string& addOn,
                 const std::vector<const PlacedText*>& texts,
-                const std::optional<ShownDigits>& shown)
+                const std::optional<ShownDigits>& shown, const Affine& toFrame)
 {
     check.addOn = addOn;
     if (texts.empty() && shown && shown->addOnInked) {
@@ -205,7 +212,7 @@ void judgeAddOn(CodeCheck& check, const std::string& addOn,
                                   .arg(QString::fromStdString(*shown->addOnRead));
         return;
     }
-    const Written written = readWritten(texts);
+    const Written written = readWritten(texts, toFrame);
     if (written.digits != addOn)
         check.failures << (written.digits.empty()
                                ? QStringLiteral("no digits written above its add-on")
@@ -236,14 +243,17 @@ CodeCheck checkSymbol(const SymbolOnPage& one, const CodeTexts& texts, const Pag
     check.code = one.code;
     check.read = true;
     const Box bars = barsOf(one);
-    check.xMm = bars.left / page.pixelsPerMm;
-    check.yMm = bars.top / page.pixelsPerMm;
-    const Written written = readWritten(texts.digits);
+    const Point corner = one.toPage.map(Point{bars.left, bars.top});
+    check.xMm = corner.x / page.pixelsPerMm;
+    check.yMm = corner.y / page.pixelsPerMm;
+    check.angle = one.angle;
+    const Affine toFrame = inverted(one.toPage);
+    const Written written = readWritten(texts.digits, toFrame);
     check.written = written.digits;
     judgeLayers(check, written.layers);
     const std::optional<ShownDigits>& digits = readAsUpcA(check, one);
     if (one.addOn)
-        judgeAddOn(check, *one.addOn, texts.addOn, digits);
+        judgeAddOn(check, *one.addOn, texts.addOn, digits, toFrame);
     judgeDigitsUnder(check, one, digits, page);
     if (one.grade)
         judgeGrade(check, *one.grade);

@@ -24,8 +24,9 @@ struct CodeCheck {
     std::string addOn;    // the digits of an add-on read right of it
     std::string written;  // the digits written under it, left to right
     bool read = false;
-    double xMm = 0;       // top left of the bars on the page
+    double xMm = 0;       // top left of the bars on the page, as the code stands
     double yMm = 0;
+    double angle = 0;     // clockwise, in degrees, of the direction its bars are read in
     // Measured on the render; absent when the bars could not be measured.
     std::optional<double> moduleMm;
     std::optional<double> magnification;  // percent

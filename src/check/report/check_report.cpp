@@ -191,6 +191,8 @@ QByteArray checkJson(const DocumentCheck& check, const QString& file, double dpi
             {QStringLiteral("written"), QString::fromStdString(code.written)},
             {QStringLiteral("x_mm"), optional(code.xMm, 2)},
             {QStringLiteral("y_mm"), optional(code.yMm, 2)},
+            {QStringLiteral("angle"),
+             code.read ? optional(code.angle, 1) : QJsonValue(QJsonValue::Null)},
             {QStringLiteral("module_mm"), optional(code.moduleMm, 4)},
             {QStringLiteral("magnification"), optional(code.magnification, 2)},
             {QStringLiteral("height_mm"), optional(code.heightMm, 3)},
