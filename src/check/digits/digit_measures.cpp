@@ -16,9 +16,13 @@ constexpr double DigitDepthModules = 14;
 constexpr double RaisedShare = 0.25;
 // Less than this between ground and ink is nothing drawn at all.
 constexpr double LeastInk = 0.01;
+// How far a bar's edge may waver across the column beside it, in parts of the way from the
+// threshold to the ground.
+constexpr double EdgeWaver = 0.25;
 
 struct Region {
     int x0, x1;     // columns of the zone
+    int yTop;       // of the bars
     int yFrom;      // a row within the bars: digits raised into the bars are sought from here
     int yBelow;     // the first row wholly below the bars
     int yEnd;
@@ -46,15 +50,38 @@ Luminances luminancesOf(const RasterView& raster, const Region& r)
     return l;
 }
 
+// The columns of the zone that are the spaces': light where the search begins. One beside a
+// bar is only when it stays clearly light up the bars, as far again as the search reaches
+// into them: where the bars do not stand square to the pixels, a bar's edge wavers across it
+// from row to row.
+std::vector<bool> spacesOf(const RasterView& raster, const Luminances& l, const Region& r,
+                           double threshold, double ground)
+{
+    const int rows = r.yEnd - r.yFrom;
+    const auto light = [&](int c) { return c < 0 || c >= l.width || l.at(c, 0) >= threshold; };
+    const double clear = threshold + (ground - threshold) * EdgeWaver;
+    std::vector<bool> spaces(static_cast<std::size_t>(l.width), false);
+    for (int c = 0; rows > 0 && c < l.width; ++c) {
+        bool space = light(c);
+        if (space && !(light(c - 1) && light(c + 1))) {
+            for (int y = std::max(r.yTop, 2 * r.yFrom - r.yBelow); space && y < r.yFrom; ++y)
+                space = luminance(raster.at(r.x0 + c, y)) >= clear;
+        }
+        spaces[static_cast<std::size_t>(c)] = space;
+    }
+    return spaces;
+}
+
 // Glyphs as runs of columns that hold ink: below the bars in every column, within the bars
 // only in the spaces' columns.
-std::vector<GlyphBox> glyphsOf(const Luminances& l, const Region& r, double threshold)
+std::vector<GlyphBox> glyphsOf(const Luminances& l, const Region& r, double threshold,
+                               const std::vector<bool>& spaces)
 {
     std::vector<GlyphBox> glyphs;
     bool inGlyph = false;
     const int rows = r.yEnd - r.yFrom;
     for (int c = 0; c < l.width; ++c) {
-        const bool space = rows > 0 && l.at(c, 0) >= threshold;
+        const bool space = spaces[static_cast<std::size_t>(c)];
         int top = -1, bottom = -1;
         for (int row = space ? 0 : r.yBelow - r.yFrom; row < rows; ++row) {
             if (l.at(c, row) >= threshold)
@@ -129,6 +156,7 @@ DigitMeasures measureDigits(const RasterView& raster, const SymbolPlace& place,
     for (const DigitZone& zone : zones) {
         const Region r{static_cast<int>(std::ceil(place.left + zone.from * m)),
                        static_cast<int>(std::floor(place.left + zone.to * m)),
+                       static_cast<int>(std::ceil(place.top)),
                        static_cast<int>(place.bottom - (place.bottom - place.top) * RaisedShare),
                        static_cast<int>(std::floor(place.bottom)) + 1,
                        static_cast<int>(std::ceil(place.bottom + DigitDepthModules * m))};
@@ -155,7 +183,9 @@ DigitMeasures measureDigits(const RasterView& raster, const SymbolPlace& place,
     for (std::size_t i = 0; i < regions.size(); ++i) {
         if (!result.groups[i].inked)
             continue;
-        result.groups[i].glyphs = glyphsOf(seen[i], regions[i], result.threshold);
+        result.groups[i].glyphs =
+            glyphsOf(seen[i], regions[i], result.threshold,
+                     spacesOf(raster, seen[i], regions[i], result.threshold, ground));
         widenOuterGlyphs(raster, result.groups[i].glyphs, m, result.threshold);
         for (const GlyphBox& g : result.groups[i].glyphs) {
             top = any ? std::min(top, g.top) : g.top;
@@ -174,7 +204,7 @@ DigitMeasures measureDigitsIn(const RasterView& raster, const GlyphBox& box)
 {
     DigitMeasures result;
     // No bars cross the box: every column is sought from its top.
-    const Region r{box.left, box.right, box.top, box.top, std::max(box.top, box.bottom)};
+    const Region r{box.left, box.right, box.top, box.top, box.top, std::max(box.top, box.bottom)};
     const Luminances seen = luminancesOf(raster, r);
     DigitGroupMeasure group;
     if (!seen.values.empty()) {
@@ -184,7 +214,8 @@ DigitMeasures measureDigitsIn(const RasterView& raster, const GlyphBox& box)
         result.threshold = (*high + *low) / 2;
     }
     if (group.inked)
-        group.glyphs = glyphsOf(seen, r, result.threshold);
+        group.glyphs = glyphsOf(seen, r, result.threshold,
+                                std::vector<bool>(static_cast<std::size_t>(seen.width), true));
     result.groups.push_back(std::move(group));
     return result;
 }
